@@ -1,0 +1,42 @@
+# Common settings for the project's own targets.
+
+set(GLYPHON_WARNINGS -Wall -Wextra)
+if(GLYPHON_WERROR)
+  list(APPEND GLYPHON_WARNINGS -Werror)
+endif()
+
+if(GLYPHON_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+  # One DLL a user copies into plugins\Glyphon\: no mingw runtime DLL beside it.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+endif()
+
+# Applies the project's warnings and include roots to one of its own targets.
+function(glyphon_target_defaults target)
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  else()
+    target_compile_options(${target} PRIVATE ${GLYPHON_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  endif()
+endfunction()
+
+# A library made of every .cpp in one source folder (no subfolders).
+# A folder with no sources yet gives an interface library, so dependants link either way.
+function(glyphon_folder_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+  glyphon_target_defaults(${name})
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs every test: native (simulated platform), native under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the Windows build's tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+
+# Whatever happens, leave no wineserver behind.
+trap '[[ -x build/win64/wine-bench.sh ]] && build/win64/wine-bench.sh stop || true' EXIT
+
+for preset in linux linux-sanitize win64; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

@@ -1,0 +1,4 @@
+#include "definitions/definitions_table.h"
+
+nlohmann::json definitions;
+std::map<std::u16string, CombiningRule> implicitCombiningRules;

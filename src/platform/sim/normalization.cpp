@@ -1,0 +1,95 @@
+// NFC off Windows, through utf8proc, behaving as the system's NormalizeString
+// does: text holding an unpaired surrogate cannot be normalised (failure), and
+// the first call answers an estimate that may exceed the final length.
+#include "engine/normalization.h"
+
+#include <string>
+#include <vector>
+
+#include <utf8proc.h>
+
+namespace {
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// UTF-16 to code points; false when a surrogate unit is not part of a pair.
+bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32_t>& codePoints)
+{
+    for (int i = 0; i < length; ++i) {
+        const char16_t unit = source[i];
+        if (isHighSurrogate(unit) && i + 1 < length && isLowSurrogate(source[i + 1])) {
+            codePoints.push_back(0x10000 + ((unit - 0xD800) << 10) + (source[i + 1] - 0xDC00));
+            ++i;
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            return false;
+        } else {
+            codePoints.push_back(unit);
+        }
+    }
+    return true;
+}
+
+bool nfc(const char16_t* source, int length, std::u16string& result)
+{
+    std::vector<utf8proc_int32_t> codePoints;
+    if (!toCodePoints(source, length, codePoints)) {
+        return false;
+    }
+    // utf8proc decomposes and reorders UTF-8 with an explicit length (U+0000 included).
+    std::string utf8;
+    for (const utf8proc_int32_t codePoint : codePoints) {
+        utf8proc_uint8_t bytes[4];
+        utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(utf8proc_encode_char(codePoint, bytes)));
+    }
+    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+    const auto* input = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    const auto inputLength = static_cast<utf8proc_ssize_t>(utf8.size());
+    const utf8proc_ssize_t needed = utf8proc_decompose(input, inputLength, nullptr, 0, options);
+    if (needed < 0) {
+        return false;
+    }
+    std::vector<utf8proc_int32_t> buffer(static_cast<std::size_t>(needed) + 1);
+    const utf8proc_ssize_t decomposed = utf8proc_decompose(input, inputLength, buffer.data(), needed, options);
+    if (decomposed < 0 || decomposed > needed) {
+        return false;
+    }
+    const utf8proc_ssize_t composed = utf8proc_normalize_utf32(buffer.data(), decomposed, options);
+    if (composed < 0) {
+        return false;
+    }
+    result.clear();
+    for (utf8proc_ssize_t i = 0; i < composed; ++i) {
+        const auto codePoint = static_cast<char32_t>(buffer[static_cast<std::size_t>(i)]);
+        if (codePoint >= 0x10000) {
+            result.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
+            result.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+        } else {
+            result.push_back(static_cast<char16_t>(codePoint));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int normalizeNfc(const char16_t* source, int sourceLength, char16_t* destination, int destinationLength)
+{
+    if (source == nullptr || sourceLength <= 0) {
+        return 0;
+    }
+    std::u16string result;
+    if (!nfc(source, sourceLength, result)) {
+        return 0;
+    }
+    const int needed = static_cast<int>(result.size());
+    if (destinationLength == 0) {
+        // Like the system, answer a generous estimate rather than the exact size.
+        return needed > sourceLength * 3 ? needed : sourceLength * 3;
+    }
+    if (destination == nullptr || destinationLength < needed) {
+        return -needed;
+    }
+    result.copy(destination, result.size());
+    return needed;
+}
