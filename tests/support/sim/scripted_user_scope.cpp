@@ -1,0 +1,5 @@
+#include "support/scripted_user_scope.h"
+
+ScriptedUserScope::ScriptedUserScope() { resetScriptedUser(); }
+
+ScriptedUserScope::~ScriptedUserScope() { resetScriptedUser(); }
