@@ -1,0 +1,5 @@
+#include "host/adoption_watch.h"
+
+BufferId pendingBufferId = 0;
+bool offerOnClose = false;
+std::u16string pendingBufferPath;

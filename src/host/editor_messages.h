@@ -1,0 +1,15 @@
+#pragma once
+// The editor's (Scintilla's) messages that the plug-in sends, and the status
+// values of its direct calls.
+#include <cstdint>
+
+inline constexpr std::uint32_t SCI_GETDIRECTPOINTER = 2185;
+inline constexpr std::uint32_t SCI_REPLACETARGET = 2194;
+inline constexpr std::uint32_t SCI_SETSTATUS = 2382;
+inline constexpr std::uint32_t SCI_SETTARGETRANGE = 2686;
+inline constexpr std::uint32_t SCI_GETDIRECTSTATUSFUNCTION = 2772;
+
+inline constexpr int SC_STATUS_OK = 0;
+inline constexpr int SC_STATUS_FAILURE = 1;
+inline constexpr int SC_STATUS_BADALLOC = 2;
+inline constexpr int SC_STATUS_WARN_START = 1000;

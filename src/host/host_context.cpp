@@ -1,0 +1,3 @@
+#include "host/host_context.h"
+
+HostContext host;

@@ -1,0 +1,23 @@
+#include "host/menu_table.h"
+
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/send_message.h"
+
+FuncItem menuTable[menuItemCount] = {
+    {u"Enabled"},
+    {u"Glyphon key..."},
+    {u"---"},
+    {u"User definitions file..."},
+    {u"New user definitions file"},
+    {u"Help/About..."},
+};
+
+void setMenuItemCheck(std::size_t item, bool checked)
+{
+    sendMessage(host.mainWindow, NPPM_SETMENUITEMCHECK, static_cast<std::uintptr_t>(menuTable[item].commandId),
+                checked ? 1 : 0);
+}
+
+// The host reads the table as its own record: text, function, identifier, flag, shortcut.
+static_assert(sizeof(void*) != 8 || sizeof(FuncItem) == 152, "FuncItem must keep the host's layout");

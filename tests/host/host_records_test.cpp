@@ -1,0 +1,65 @@
+// The host records as the library starts with them, and the menu table the
+// host reads as its own FuncItem records.
+#include "host/adoption_watch.h"
+#include "host/host_context.h"
+#include "host/menu_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+TEST(HostRecords, StartZeroed)
+{
+    EXPECT_EQ(host.mainWindow, nullptr);
+    EXPECT_EQ(host.mainView, nullptr);
+    EXPECT_EQ(host.secondView, nullptr);
+    EXPECT_EQ(host.moduleInstance, nullptr);
+    EXPECT_EQ(host.directStatusFunction, nullptr);
+    EXPECT_EQ(host.directPointer, 0);
+    EXPECT_EQ(host.sci.function, nullptr);
+    EXPECT_EQ(host.sci.pointer, 0);
+    EXPECT_EQ(host.sci.lastStatus, 0);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(pendingBufferId, 0u);
+    EXPECT_FALSE(offerOnClose);
+    EXPECT_TRUE(pendingBufferPath.empty());
+}
+
+TEST(HostRecords, TheWindowHandlesLeadInTheHostsOrder)
+{
+    // setInfo copies the host's three handles as one record onto the first three fields.
+    EXPECT_EQ(offsetof(HostContext, mainWindow), offsetof(NppData, nppHandle));
+    EXPECT_EQ(offsetof(HostContext, mainView), offsetof(NppData, scintillaMainHandle));
+    EXPECT_EQ(offsetof(HostContext, secondView), offsetof(NppData, scintillaSecondHandle));
+}
+
+TEST(MenuTable, HoldsTheSixItemsWithTheirTexts)
+{
+    const char16_t* texts[menuItemCount] = {u"Enabled", u"Glyphon key...", u"---", u"User definitions file...",
+                                            u"New user definitions file", u"Help/About..."};
+    for (std::size_t item = 0; item < menuItemCount; ++item) {
+        EXPECT_EQ(std::u16string(menuTable[item].itemName), std::u16string(texts[item])) << "item " << item;
+        EXPECT_FALSE(menuTable[item].initialCheck) << "item " << item;
+        EXPECT_EQ(menuTable[item].shortcut, nullptr) << "item " << item;
+        EXPECT_EQ(menuTable[item].command, nullptr) << "item " << item;
+        EXPECT_EQ(menuTable[item].commandId, 0) << "item " << item;
+    }
+    EXPECT_EQ(menuTable[menuSeparatorItem].itemName[3], u'\0');
+}
+
+TEST(MenuTable, KeepsTheHostsRecordLayout)
+{
+    // Text of 64 UTF-16 units, then function, identifier, check flag, shortcut.
+    EXPECT_EQ(sizeof(FuncItem::itemName), 128u);
+    EXPECT_EQ(offsetof(FuncItem, command), 128u);
+    EXPECT_EQ(offsetof(FuncItem, commandId), 136u);
+    EXPECT_EQ(offsetof(FuncItem, initialCheck), 140u);
+    EXPECT_EQ(offsetof(FuncItem, shortcut), 144u);
+    EXPECT_EQ(sizeof(FuncItem), 152u);
+    EXPECT_EQ(sizeof(ShortcutKey), 4u);
+}
+
+} // namespace
