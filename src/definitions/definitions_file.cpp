@@ -1,0 +1,34 @@
+#include "definitions/definitions_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "definitions/definitions_reader.h"
+#include "host/filesystem_path.h"
+
+std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
+{
+    const std::filesystem::path file = toFilesystemPath(path);
+    // Windows refuses to open a folder as a file; elsewhere it opens and
+    // fails on reading. Both builds treat it as a file that cannot be opened.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file); // text mode
+    if (!stream.is_open()) {
+        return std::nullopt;
+    }
+    // Read whole, then parse from memory: much faster than the library's
+    // character-by-character stream reading.
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return parseDefinitions(std::string_view(content.view()));
+}
+
+std::u16string defaultDefinitionsPath(const std::u16string& pluginHome)
+{
+    return pluginHome + u"\\Glyphon\\glyphon-default.jsonc";
+}

@@ -1,0 +1,37 @@
+#include "definitions/definitions_loader.h"
+
+#include <optional>
+
+#include "definitions/combining_rules_builder.h"
+#include "definitions/definitions_file.h"
+#include "definitions/definitions_merge.h"
+#include "definitions/definitions_table.h"
+#include "host/host_paths.h"
+#include "host/menu_table.h"
+#include "settings/settings.h"
+
+bool loadDefinitions()
+{
+    std::optional<nlohmann::json> document = readDefinitionsFile(defaultDefinitionsPath(pluginHomePath()));
+    if (!document) {
+        return false;
+    }
+    // The previous table goes with the swapped-out document, even when the
+    // new one is the "discarded" value of an invalid file.
+    definitions.swap(*document);
+    document.reset();
+
+    if (userDefinitionsEnabled.get()) {
+        if (mergeUserDefinitionsFile(definitions, userDefinitionsFile.get()) != UserDefinitionsOutcome::merged) {
+            userDefinitionsEnabled.set(false);
+        }
+    }
+
+    implicitCombiningRules.clear();
+    if (const nlohmann::json* rules = rulesObjectOf(definitions)) {
+        buildCombiningRules(*rules, implicitCombiningRules);
+    }
+
+    setMenuItemCheck(menuUserDefinitionsFileItem, userDefinitionsEnabled.get());
+    return true;
+}
