@@ -1,0 +1,190 @@
+#include "settings/configuration_file.h"
+
+#include "host/filesystem_path.h"
+#include "host/host_context.h"
+#include "host/host_paths.h"
+#include "settings/configuration_checks.h"
+#include "settings/configuration_messages.h"
+#include "settings/file_operations.h"
+#include "settings/settings.h"
+#include "ui/message_box.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+std::u16string configurationPath;
+bool configurationFound = false;
+bool configurationIgnored = false;
+std::int64_t configurationWriteTime = 0;
+
+namespace {
+
+// configurationPath names the file (the directory exists or was made); until
+// then there is nowhere to write.
+bool configurationFileNamed = false;
+
+const char16_t* const configurationFileName = u"\\Glyphon.json";
+
+MessageBoxAnswer showWarning(void* owner, const char16_t* text, MessageBoxButtons buttons,
+                             MessageBoxDefault defaultButton)
+{
+    MessageBoxRequest request;
+    request.owner = owner;
+    request.caption = configurationCaption;
+    request.text = text;
+    request.icon = MessageBoxIcon::warning;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return showMessageBox(request);
+}
+
+const char16_t* rejectionText(ConfigurationVerdict verdict)
+{
+    switch (verdict) {
+    case ConfigurationVerdict::notJson: return configurationNotJsonText;
+    case ConfigurationVerdict::notForThisPlugin: return configurationNotForThisPluginText;
+    case ConfigurationVerdict::newerVersion: return configurationNewerVersionText;
+    case ConfigurationVerdict::accepted: break;
+    }
+    return configurationNotJsonText;
+}
+
+// The whole file as bytes; false when reading failed part way.
+bool readWhole(std::ifstream& stream, std::string& text)
+{
+    char buffer[1 << 16];
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    }
+    return !stream.bad();
+}
+
+bool ensureDirectory(const std::u16string& directory)
+{
+    const std::filesystem::path path = toFilesystemPath(directory);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        return true;
+    }
+    std::filesystem::create_directory(path, error);
+    return !error;
+}
+
+void removeQuietly(const std::u16string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(toFilesystemPath(path), error);
+}
+
+} // namespace
+
+void loadConfigurationFromDirectory(const std::u16string& directory, void* owner)
+{
+    configurationPath = directory;
+    if (!ensureDirectory(configurationPath)) {
+        return;
+    }
+    configurationPath += configurationFileName;
+    configurationFileNamed = true;
+
+    const std::filesystem::path filePath = toFilesystemPath(configurationPath);
+    std::error_code error;
+    if (std::filesystem::is_directory(filePath, error)) {
+        return; // a directory cannot be opened as a file (Windows refuses; POSIX would open it)
+    }
+    // Binary: the text mode of Windows would end the text at a Ctrl+Z byte, and
+    // line breaks are white space to JSON either way.
+    std::ifstream stream(filePath, std::ios::in | std::ios::binary);
+    if (!stream.is_open()) {
+        return;
+    }
+    configurationFound = true;
+    configurationWriteTime = lastWriteTime(configurationPath);
+
+    std::string text;
+    const bool complete = readWhole(stream, text);
+    const nlohmann::json parsed = complete ? nlohmann::json::parse(text, nullptr, false, true)
+                                           : nlohmann::json(nlohmann::json::value_t::discarded);
+    const ConfigurationVerdict verdict = checkConfiguration(parsed);
+    if (verdict == ConfigurationVerdict::accepted) {
+        configuration.merge_patch(parsed);
+        return;
+    }
+    showWarning(owner, rejectionText(verdict), MessageBoxButtons::ok, MessageBoxDefault::first);
+    configurationIgnored = true;
+}
+
+void loadConfiguration()
+{
+    loadConfigurationFromDirectory(pluginsConfigDirectory(), host.mainWindow);
+}
+
+void saveConfiguration()
+{
+    saveConfigurationOwnedBy(host.mainWindow);
+}
+
+std::string configurationText(const nlohmann::json& document)
+{
+    return document.dump(4);
+}
+
+void saveConfigurationOwnedBy(void* owner)
+{
+    if (configurationFound) {
+        if (configurationIgnored) {
+            if (showWarning(owner, saveOverIgnoredFileQuestion, MessageBoxButtons::yesNo, MessageBoxDefault::first) ==
+                MessageBoxAnswer::no) {
+                return;
+            }
+        } else if (lastWriteTime(configurationPath) != configurationWriteTime) {
+            if (showWarning(owner, saveOverEditedFileQuestion, MessageBoxButtons::yesNo, MessageBoxDefault::second) ==
+                MessageBoxAnswer::no) {
+                return;
+            }
+        }
+    }
+    if (!configurationFileNamed) {
+        return;
+    }
+
+    // An existing file that cannot be opened for writing stays as it is.
+    const std::filesystem::path target = toFilesystemPath(configurationPath);
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+        std::ofstream probe(target, std::ios::out | std::ios::app | std::ios::binary);
+        if (!probe.is_open()) {
+            return;
+        }
+    }
+
+    // The new text goes into a file beside the old one, which is replaced only
+    // once the new one is complete: a full disk or a crash part way through
+    // never leaves a truncated configuration file.
+    const std::u16string temporary = configurationPath + u".tmp";
+    std::ofstream out(toFilesystemPath(temporary), std::ios::out | std::ios::trunc); // text mode: CR LF on Windows
+    if (!out.is_open()) {
+        return;
+    }
+    if (configuration.is_null()) {
+        configuration = nlohmann::json::object();
+    }
+    configuration["*ConfigurationFor*"] = "Glyphon";
+    configuration["*ConfigurationVersion*"] = 1;
+    configuration["*ConfigurationCompatibleVersion*"] = 1;
+    out << configurationText(configuration);
+    out.close();
+    if (out.fail() || !replaceFile(temporary, configurationPath)) {
+        removeQuietly(temporary);
+    }
+}
+
+void resetConfigurationFile()
+{
+    configurationPath.clear();
+    configurationFound = false;
+    configurationIgnored = false;
+    configurationWriteTime = 0;
+    configurationFileNamed = false;
+}
