@@ -9,7 +9,10 @@
 // is called (or if it fails), dialogs run in the process's default context.
 void useManifestOfModule(HMODULE module);
 
-// Activates the library's context for the lifetime of the object.
+// Activates the library's context for the lifetime of the object. The context
+// is made on first use from the module instance in the host record, once the
+// library entry point has stored it (the entry point itself must not do it:
+// it runs under the loader lock).
 class DialogActivation {
 public:
     DialogActivation();
