@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #endif
@@ -511,7 +513,48 @@ TEST_F(ConfigurationFile, WhenTheNewFileCannotBeMadeTheOldOneStaysWhole)
     EXPECT_EQ(readBytes(file), minimalFile);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Windows lets a program hold a file so that nobody else may open it.
+class HeldFile {
+public:
+    explicit HeldFile(const fs::path& path)
+        : handle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~HeldFile() { CloseHandle(handle); }
+    bool held() const { return handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle;
+};
+
+TEST_F(ConfigurationFile, FileThatCannotBeOpenedIsSilentlyNotFound)
+{
+    givenFile("{ not json");
+    {
+        const HeldFile held(file);
+        ASSERT_TRUE(held.held());
+        load();
+    }
+    EXPECT_FALSE(configurationFound);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(ConfigurationFile, FileThatCannotBeWrittenStaysAsItWas)
+{
+    givenFile(minimalFile);
+    load();
+    glyphonKey.set(1069);
+    {
+        const HeldFile held(file);
+        ASSERT_TRUE(held.held());
+        save();
+    }
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(readBytes(file), minimalFile);
+    EXPECT_FALSE(fs::exists(directory / "Glyphon.json.tmp"));
+}
+#else
 // A disk that fills up part way through the write: the limit on file size
 // makes every write beyond it fail, as a full disk does.
 TEST_F(ConfigurationFile, WriteFailingPartWayLeavesTheOldFileWhole)
