@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "definitions/definitions_reader.h"
@@ -21,11 +20,7 @@ std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
     if (!stream.is_open()) {
         return std::nullopt;
     }
-    // Read whole, then parse from memory: much faster than the library's
-    // character-by-character stream reading.
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return parseDefinitions(std::string_view(content.view()));
+    return parseDefinitions(stream);
 }
 
 std::u16string defaultDefinitionsPath(const std::u16string& pluginHome)

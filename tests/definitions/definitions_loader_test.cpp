@@ -255,6 +255,19 @@ TEST_F(DefinitionsLoader, ReadsAndMergesPathsOutsideAscii)
     EXPECT_TRUE(userDefinitionsChecked());
 }
 
+TEST_F(DefinitionsLoader, ReadsFilesInThePlatformsTextMode)
+{
+    // In Windows text mode CR LF reads as LF and Ctrl+Z ends the file; elsewhere
+    // text mode reads every byte, and the text after the value is an error.
+    writeDefaultFile("{\"a\": \"1\"}\r\n\x1A junk");
+    EXPECT_TRUE(loadDefinitions());
+#ifdef _WIN32
+    EXPECT_EQ(definitions, (json{{"a", "1"}}));
+#else
+    EXPECT_TRUE(definitions.is_discarded());
+#endif
+}
+
 TEST_F(DefinitionsLoader, MergesDeeplyNestedValuesWithoutRecursion)
 {
     const std::size_t depth = 200000;
