@@ -1,0 +1,143 @@
+#include "engine/key_intake.h"
+
+#include "engine/implicit_combiner.h"
+#include "engine/key_codes.h"
+#include "engine/keyboard.h"
+#include "engine/sequence_matching.h"
+#include "engine/text_output.h"
+#include "settings/settings.h"
+
+bool sequenceActive = false;
+std::string typedSequence;
+std::u16string leftoverText;
+bool suppressContextMenu = false;
+bool keyDialogOpen = false;
+
+namespace {
+
+// Virtual keys are 0 to 255; bits above them are no part of the key.
+unsigned virtualKeyOf(std::uintptr_t wParam)
+{
+    return static_cast<unsigned>(wParam & 0xFF);
+}
+
+// The key message in the encoding of the Glyphon key setting.
+std::uint64_t eventKeyCode(unsigned virtualKey, std::uint32_t keyFlags)
+{
+    std::uint64_t code = virtualKey;
+    if (getKeyState(static_cast<int>(VK_SHIFT)) < 0) code |= hotkeyShift;
+    if (getKeyState(static_cast<int>(VK_CONTROL)) < 0) code |= hotkeyControl;
+    if (keyFlags & keyFlagAltDown) code |= hotkeyAlt;
+    if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
+    return code;
+}
+
+std::intptr_t consume(HookMessage& message)
+{
+    message.message = WM_NULL;
+    return 0;
+}
+
+} // namespace
+
+void resetSequence()
+{
+    typedSequence.clear();
+    leftoverText.clear();
+    resetCombiner();
+}
+
+bool pressGlyphonKey()
+{
+    if (!sequenceActive) {
+        sequenceActive = true;
+        resetSequence();
+        restoreLockKey(0);
+        return true;
+    }
+    if (typedSequence.empty()) {
+        // Pressed twice in a row: the key keeps its own function.
+        sequenceActive = false;
+        return false;
+    }
+    // Writes out the unfinished sequence; a new, empty one begins at once.
+    restoreLockKey(0);
+    sendText(fallbackText());
+    resetSequence();
+    return true;
+}
+
+bool releaseGlyphonKey()
+{
+    if (sequenceActive) {
+        return true;
+    }
+    if (typedSequence.empty()) {
+        return false;
+    }
+    resetSequence();
+    return true;
+}
+
+bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
+{
+    if (injectedKeysToSkip > 0) {
+        --injectedKeysToSkip;
+        return false;
+    }
+    const unsigned key = virtualKeyOf(virtualKey);
+    const bool isGlyphonKey = eventKeyCode(key, keyFlags) == glyphonKey.get();
+    const bool isRelease = (keyFlags & keyFlagReleased) != 0;
+
+    if (!sequenceActive && !isGlyphonKey) {
+        return false;
+    }
+    if (isGlyphonKey) {
+        return isRelease ? releaseGlyphonKey() : pressGlyphonKey();
+    }
+    // Only the first press of a key feeds the sequence; releases and
+    // auto-repeats are consumed without effect.
+    if ((keyFlags & (keyFlagWasDown | keyFlagReleased)) == 0) {
+        processKey(key, keyFlags);
+    }
+    return true;
+}
+
+std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMessage& message)
+{
+    // Messages only peeked at, not removed, are never examined.
+    if (code != HC_ACTION || removalFlag != PM_REMOVE) {
+        return callNextHook(code, removalFlag, message);
+    }
+    const unsigned key = virtualKeyOf(message.wParam);
+    switch (message.message) {
+    case WM_CONTEXTMENU:
+        if (sequenceActive || suppressContextMenu) {
+            suppressContextMenu = false;
+            return consume(message);
+        }
+        return callNextHook(code, removalFlag, message);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (sequenceActive && key == VK_APPS) {
+            suppressContextMenu = true;
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        break;
+    default:
+        return callNextHook(code, removalFlag, message);
+    }
+    // The injected characters of the engine's own output pass untouched.
+    if (keyDialogOpen || key == VK_PACKET) {
+        return callNextHook(code, removalFlag, message);
+    }
+    if (dispatchKey(message.wParam, static_cast<std::uint32_t>(message.lParam))) {
+        return consume(message);
+    }
+    if ((glyphonKey.get() & 0xFF) == VK_APPS) {
+        suppressContextMenu = false;
+    }
+    return callNextHook(code, removalFlag, message);
+}

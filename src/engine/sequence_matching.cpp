@@ -1,0 +1,51 @@
+#include "engine/sequence_matching.h"
+
+#include "definitions/utf8.h"
+#include "engine/implicit_combiner.h"
+#include "engine/key_intake.h"
+#include "engine/key_tokens.h"
+#include "engine/text_output.h"
+#include "settings/text_conversion.h"
+
+void processKey(unsigned virtualKey, std::uint32_t keyFlags)
+{
+    const auto token = makeToken(virtualKey, keyFlags);
+    if (token) {
+        processToken(*token);
+    }
+}
+
+void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view))
+{
+    if (combineToken(token) == CombinerStatus::rejected) {
+        leftoverText += token;
+    }
+    typedSequence += toUtf8(token);
+
+    const WalkResult found = walk(typedSequence);
+    switch (found.outcome) {
+    case WalkOutcome::complete:
+        // Typed exactly as defined; the leftover and the combiner keep their
+        // content until the next sequence begins.
+        sequenceActive = false;
+        sendText(utf8ToUtf16(*found.value));
+        typedSequence.clear();
+        return;
+    case WalkOutcome::incomplete:
+        return;
+    case WalkOutcome::noMatch:
+        if (combinerStatus == CombinerStatus::open) {
+            return; // the combiner can still use further keys
+        }
+        sequenceActive = false;
+        sendText(fallbackText());
+        leftoverText.clear();
+        typedSequence.clear();
+        return;
+    }
+}
+
+std::u16string fallbackText()
+{
+    return combinedText() + leftoverText;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// One fresh key press of a running sequence: its token goes to the implicit
+// combiner and extends the sequence text, which is looked up among the
+// definitions; the outcome goes on, types a definition, or types the
+// fallback text.
+#include <cstdint>
+#include <string>
+
+#include "engine/definitions_walk.h"
+
+// The key's token, then processToken; a key without a token changes nothing.
+void processKey(unsigned virtualKey, std::uint32_t keyFlags);
+
+// The token level of processKey, where a program can enter with tokens of
+// its own. The walk is the engine's search unless a caller (a benchmark)
+// asks for another with the same outcomes.
+void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkDefinitions);
+
+// What a sequence that ends without a definition types: the combiner's text,
+// then the tokens it did not take.
+std::u16string fallbackText();

@@ -1,0 +1,214 @@
+#include "platform/sim/simulated_desktop.h"
+
+#include "engine/key_codes.h"
+#include "platform/sim/simulated_hook_chain.h"
+
+#include <stdexcept>
+
+SimulatedDesktop simulatedDesktop;
+
+namespace {
+
+constexpr unsigned VK_F10 = 0x79;
+// A message loop that never empties its queue is a fault of the simulation or
+// of the code under test, never a scenario.
+constexpr int maximumMessagesPerPump = 100000;
+
+bool isKeyMessage(std::uint32_t message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+bool isKeyPress(std::uint32_t message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
+
+std::intptr_t asParameter(std::uint32_t flags) { return static_cast<std::intptr_t>(flags); }
+
+void post(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    simulatedDesktop.postedMessages.push_back({message, wParam, lParam});
+}
+
+// The window's procedure, with the system's default handling of the keys
+// that open the context menu.
+void deliver(const DeliveredMessage& message)
+{
+    SimulatedWindow& window = focusedWindow();
+    window.received.push_back(message);
+    const unsigned key = static_cast<unsigned>(message.wParam & 0xFF);
+    switch (message.message) {
+    case WM_CHAR:
+        window.text.push_back(static_cast<char16_t>(message.wParam));
+        break;
+    case WM_CONTEXTMENU:
+        ++window.contextMenus;
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        // The Menu key's context menu is posted, so it passes the hook first.
+        if (key == VK_APPS) post(WM_CONTEXTMENU, static_cast<std::uintptr_t>(simulatedDesktop.focusedWindow), -1);
+        break;
+    case WM_SYSKEYDOWN:
+        // Shift+F10's is sent straight to the window, past any message hook.
+        if (key == VK_F10 && (simulatedKeyboard.keyState[VK_SHIFT] & 0x80)) {
+            deliver({WM_CONTEXTMENU, static_cast<std::uintptr_t>(simulatedDesktop.focusedWindow), -1});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The message loop's translation: characters are posted for a key press.
+void translate(const DeliveredMessage& message)
+{
+    if (!isKeyPress(message.message)) return;
+    const unsigned key = static_cast<unsigned>(message.wParam & 0xFF);
+    if (key == VK_PACKET) {
+        post(WM_CHAR, (static_cast<std::uint32_t>(message.lParam) >> 16) & 0xFFFF, message.lParam);
+        return;
+    }
+    char16_t buffer[16] = {};
+    const int length = translateKey(key, simulatedKeyboard.keyState, buffer, 16);
+    if (length < 0) {
+        post(WM_DEADCHAR, buffer[0], message.lParam);
+        return;
+    }
+    const std::uint32_t characterMessage = message.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    for (int i = 0; i < length; ++i) post(characterMessage, buffer[i], message.lParam);
+}
+
+// Takes one message: the key state follows a key message, the hook sees it,
+// and unless consumed it is translated and dispatched.
+void takeMessage(DeliveredMessage message)
+{
+    if (isKeyMessage(message.message) && (message.wParam & 0xFF) != VK_PACKET) {
+        const auto flags = static_cast<std::uint32_t>(message.lParam);
+        applyKeyToThreadState(static_cast<unsigned>(message.wParam), (flags >> 16) & 0xFF,
+                              (flags & keyFlagExtended) != 0, isKeyPress(message.message));
+    }
+    HookMessage hooked{message.message, message.wParam, message.lParam};
+    bool passed = true;
+    if (simulatedDesktop.hook != nullptr) {
+        const std::uint64_t callsBefore = nextHookCalls;
+        simulatedDesktop.hook(HC_ACTION, PM_REMOVE, hooked);
+        passed = nextHookCalls != callsBefore;
+        simulatedDesktop.hookLog.push_back({message, passed});
+    }
+    if (hooked.message == WM_NULL) return;
+    const DeliveredMessage taken{hooked.message, hooked.wParam, hooked.lParam};
+    translate(taken);
+    deliver(taken);
+}
+
+} // namespace
+
+std::vector<std::uintptr_t> SimulatedWindow::keyPresses() const
+{
+    std::vector<std::uintptr_t> keys;
+    for (const auto& message : received) {
+        if (isKeyPress(message.message)) keys.push_back(message.wParam);
+    }
+    return keys;
+}
+
+std::vector<std::uintptr_t> SimulatedWindow::keyReleases() const
+{
+    std::vector<std::uintptr_t> keys;
+    for (const auto& message : received) {
+        if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP) keys.push_back(message.wParam);
+    }
+    return keys;
+}
+
+void resetSimulatedDesktop(SimulatedLayout layout)
+{
+    simulatedDesktop = SimulatedDesktop{};
+    resetSimulatedKeyboard(layout);
+    nextHookCalls = 0;
+}
+
+void queueKeyEvent(const SimulatedKey& key, bool down)
+{
+    const unsigned virtualKey = key.virtualKey & 0xFF;
+    bool* physical = simulatedDesktop.physicalKeyDown;
+    const bool wasDown = physical[virtualKey];
+    physical[virtualKey] = down;
+    const bool altDown = physical[VK_MENU];
+    const bool controlDown = physical[VK_CONTROL];
+
+    std::uint32_t flags = 1 | ((key.scanCode & 0xFF) << 16);
+    if (key.extended) flags |= keyFlagExtended;
+    if (altDown) flags |= keyFlagAltDown;
+    if (!down || wasDown) flags |= keyFlagWasDown;
+    if (!down) flags |= keyFlagReleased;
+    // Keys held with Alt (and not Ctrl), and F10, are system keys.
+    const bool systemKey = (altDown && !controlDown) || virtualKey == VK_F10;
+    const std::uint32_t message = down ? (systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemKey ? WM_SYSKEYUP : WM_KEYUP);
+    simulatedDesktop.input.push_back({message, virtualKey, asParameter(flags)});
+}
+
+void queueUnicodeEvent(char16_t unit, bool down)
+{
+    // The unit stands where a key's scan code would, in the high word.
+    const std::uint32_t flags = 1 | (static_cast<std::uint32_t>(unit) << 16);
+    simulatedDesktop.input.push_back({down ? WM_KEYDOWN : WM_KEYUP, VK_PACKET, asParameter(flags)});
+}
+
+void pumpMessages()
+{
+    for (int taken = 0; taken < maximumMessagesPerPump; ++taken) {
+        auto& queue = !simulatedDesktop.postedMessages.empty() ? simulatedDesktop.postedMessages : simulatedDesktop.input;
+        if (queue.empty()) return;
+        const DeliveredMessage message = queue.front();
+        queue.pop_front();
+        takeMessage(message);
+    }
+    throw std::runtime_error("simulated desktop: the message queue never empties");
+}
+
+void peekMessage()
+{
+    auto& queue = !simulatedDesktop.postedMessages.empty() ? simulatedDesktop.postedMessages : simulatedDesktop.input;
+    if (queue.empty() || simulatedDesktop.hook == nullptr) return;
+    const DeliveredMessage& message = queue.front();
+    HookMessage hooked{message.message, message.wParam, message.lParam};
+    simulatedDesktop.hook(HC_ACTION, 0, hooked);
+}
+
+void pressKey(const SimulatedKey& key)
+{
+    queueKeyEvent(key, true);
+    pumpMessages();
+}
+
+void releaseKey(const SimulatedKey& key)
+{
+    queueKeyEvent(key, false);
+    pumpMessages();
+}
+
+void tapKey(const SimulatedKey& key)
+{
+    pressKey(key);
+    releaseKey(key);
+}
+
+void holdKey(const SimulatedKey& key, int repeats)
+{
+    pressKey(key);
+    for (int i = 0; i < repeats; ++i) pressKey(key);
+}
+
+void typeKeys(std::u16string_view characters)
+{
+    for (const char16_t character : characters) {
+        SimulatedKey key;
+        bool shift = false;
+        if (!keyForCharacter(character, key, shift)) {
+            throw std::invalid_argument("simulated desktop: no key types this character");
+        }
+        if (shift) pressKey(VK_SHIFT);
+        tapKey(key);
+        if (shift) releaseKey(VK_SHIFT);
+    }
+}

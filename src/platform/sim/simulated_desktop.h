@@ -1,0 +1,87 @@
+#pragma once
+// The simulated desktop: one user-interface thread with its message queue, a
+// message hook, and windows that take the focus. A person types on the
+// simulated keyboard; each key event joins the thread's input, and every
+// message the thread takes from its queue passes the installed hook before
+// it is translated (characters made from key presses, under the thread's key
+// state) and dispatched to the focused window. Injected input joins the end
+// of the input: characters as VK_PACKET key events, other keys as key events.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/input_injection.h"
+#include "engine/message_hook_chain.h"
+#include "platform/sim/simulated_keyboard.h"
+
+struct DeliveredMessage {
+    std::uint32_t message = 0;
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+
+    friend bool operator==(const DeliveredMessage&, const DeliveredMessage&) = default;
+};
+
+struct SimulatedWindow {
+    std::u16string text;                    // the characters it received
+    std::vector<DeliveredMessage> received; // every message dispatched to it
+    int contextMenus = 0;                   // context-menu messages received
+
+    // The key presses and releases among the received messages, as virtual keys.
+    std::vector<std::uintptr_t> keyPresses() const;
+    std::vector<std::uintptr_t> keyReleases() const;
+};
+
+// What the hook did with one message the thread took from its queue.
+struct HookRecord {
+    DeliveredMessage message;
+    bool passed = false; // called through to the next hook; otherwise consumed
+};
+
+using MessageHookProcedure = std::intptr_t (*)(int code, std::uintptr_t removalFlag, HookMessage& message);
+
+struct SimulatedDesktop {
+    std::deque<DeliveredMessage> postedMessages; // taken before input, as the system does
+    std::deque<DeliveredMessage> input;
+    MessageHookProcedure hook = nullptr;
+    std::vector<HookRecord> hookLog;
+    std::vector<std::vector<InputRecord>> injections; // every injection call, as made
+    SimulatedWindow windows[2];
+    int focusedWindow = 0;
+    bool physicalKeyDown[256] = {}; // the keys as they are at input time
+};
+
+extern SimulatedDesktop simulatedDesktop;
+
+// A fresh desktop and keyboard with the given layout, no hook installed.
+void resetSimulatedDesktop(SimulatedLayout layout = SimulatedLayout::us);
+
+inline SimulatedWindow& focusedWindow() { return simulatedDesktop.windows[simulatedDesktop.focusedWindow]; }
+
+// A key event arriving from the keyboard or from an injection.
+void queueKeyEvent(const SimulatedKey& key, bool down);
+void queueUnicodeEvent(char16_t unit, bool down);
+
+// The thread's message loop: takes every message until the queue is empty.
+void pumpMessages();
+
+// Looks at the next message without removing it (the hook sees a removal flag of 0).
+void peekMessage();
+
+// The person at the keyboard. Each event is handled before the next one
+// comes, as the thread keeps up with a person's typing.
+void pressKey(const SimulatedKey& key);
+void releaseKey(const SimulatedKey& key);
+void tapKey(const SimulatedKey& key);
+// A press followed by auto-repeats of the held key (no release).
+void holdKey(const SimulatedKey& key, int repeats);
+
+inline void pressKey(unsigned virtualKey) { pressKey(standardKey(virtualKey)); }
+inline void releaseKey(unsigned virtualKey) { releaseKey(standardKey(virtualKey)); }
+inline void tapKey(unsigned virtualKey) { tapKey(standardKey(virtualKey)); }
+inline void holdKey(unsigned virtualKey, int repeats) { holdKey(standardKey(virtualKey), repeats); }
+
+// Taps each key in turn; a key written as its character: letters and digits
+// by themselves (capitals with Shift), and the US layout's punctuation.
+void typeKeys(std::u16string_view characters);

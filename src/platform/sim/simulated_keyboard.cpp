@@ -1,0 +1,67 @@
+#include "platform/sim/simulated_keyboard.h"
+
+#include "engine/key_codes.h"
+
+SimulatedKeyboard simulatedKeyboard;
+
+namespace {
+
+// The left and right forms of the three modifiers, which the thread's state
+// keeps beside the generic key.
+unsigned sidedModifier(unsigned virtualKey, unsigned scanCode, bool extended)
+{
+    switch (virtualKey) {
+    case VK_SHIFT: return scanCode == 0x36 ? 0xA1 : 0xA0;
+    case VK_CONTROL: return extended ? 0xA3 : 0xA2;
+    case VK_MENU: return extended ? 0xA5 : 0xA4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void resetSimulatedKeyboard(SimulatedLayout layout)
+{
+    simulatedKeyboard = SimulatedKeyboard{};
+    simulatedKeyboard.layout = layout;
+}
+
+void applyKeyToThreadState(unsigned virtualKey, unsigned scanCode, bool extended, bool down)
+{
+    auto& state = simulatedKeyboard.keyState;
+    const unsigned key = virtualKey & 0xFF;
+    const unsigned sided = sidedModifier(key, scanCode, extended);
+    if (down) {
+        if ((state[key] & 0x80) == 0) {
+            state[key] ^= 0x01;
+        }
+        state[key] |= 0x80;
+        if (sided != 0) state[sided] |= 0x80;
+        return;
+    }
+    if (sided != 0) {
+        state[sided] &= 0x7F;
+        // The generic key stays down while the other side is held.
+        const unsigned other = sided ^ 1;
+        if ((state[other] & 0x80) != 0) return;
+    }
+    state[key] &= 0x7F;
+}
+
+SimulatedKey standardKey(unsigned virtualKey)
+{
+    struct Entry {
+        unsigned virtualKey, scanCode;
+        bool extended;
+    };
+    static const Entry extendedKeys[] = {
+        {0x2D, 0x52, true}, {0x2E, 0x53, true}, {0x24, 0x47, true}, {0x23, 0x4F, true},
+        {0x21, 0x49, true}, {0x22, 0x51, true}, {0x25, 0x4B, true}, {0x26, 0x48, true},
+        {0x27, 0x4D, true}, {0x28, 0x50, true}, {0x5D, 0x5D, true}, {0x5B, 0x5B, true},
+        {0x90, 0x45, true}, {0x6F, 0x35, true},
+    };
+    for (const Entry& entry : extendedKeys) {
+        if (entry.virtualKey == virtualKey) return {entry.virtualKey, entry.scanCode, true};
+    }
+    return {virtualKey, simulatedScanCode(virtualKey), false};
+}

@@ -1,0 +1,212 @@
+// The engine's hook on a real thread: a window with an edit control and a
+// message loop, the hook installed as the system's WH_GETMESSAGE hook, real
+// keys typed with SendInput, and the text the control received.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/message_hook_procedure.h"
+#include "support/engine_state.h"
+
+namespace {
+
+WNDPROC editProcedure = nullptr;
+std::vector<WPARAM> editKeyPresses; // the key presses that reached the control
+
+LRESULT CALLBACK recordingEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN) editKeyPresses.push_back(wParam);
+    return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+}
+
+// Takes messages until none has arrived for a while: injected input comes
+// back through the queue after the call that made it.
+void pumpUntilQuiet()
+{
+    const DWORD quiet = 40;
+    DWORD lastMessage = GetTickCount();
+    const DWORD start = lastMessage;
+    while (GetTickCount() - lastMessage < quiet && GetTickCount() - start < 3000) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            lastMessage = GetTickCount();
+        }
+        Sleep(2);
+    }
+}
+
+bool isExtended(WORD virtualKey)
+{
+    switch (virtualKey) {
+    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_APPS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void sendKey(WORD virtualKey, bool release)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0) | (isExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
+    ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+    pumpUntilQuiet();
+}
+
+void tap(WORD virtualKey)
+{
+    sendKey(virtualKey, false);
+    sendKey(virtualKey, true);
+}
+
+// Taps the keys of US-layout characters, with Shift where the character needs it.
+void typeCharacters(const std::wstring& characters)
+{
+    for (const wchar_t character : characters) {
+        const SHORT key = VkKeyScanW(character);
+        ASSERT_NE(key, -1) << "no key types " << static_cast<int>(character);
+        const bool shift = (key & 0x100) != 0;
+        if (shift) sendKey(VK_SHIFT, false);
+        tap(static_cast<WORD>(key & 0xFF));
+        if (shift) sendKey(VK_SHIFT, true);
+    }
+}
+
+class RealTyping : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEngineState();
+        editKeyPresses.clear();
+        definitions = {{"e'", "\xC3\xA9"}, {"sm", "\xF0\x9F\x98\x80"}};
+        implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}, {u"\"", {0x308, 0, 1, 0x324}}};
+
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = L"GlyphonTypingTest";
+        RegisterClassW(&windowClass);
+        mainWindow = CreateWindowExW(0, L"GlyphonTypingTest", L"Glyphon typing test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                     0, 0, 400, 300, nullptr, nullptr, instance, nullptr);
+        ASSERT_NE(mainWindow, nullptr);
+        edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0, 400, 300,
+                               mainWindow, nullptr, instance, nullptr);
+        ASSERT_NE(edit, nullptr);
+        editProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingEditProcedure)));
+        ShowWindow(mainWindow, SW_SHOW);
+        // Activation may move the focus to the main window later: set it once that is done.
+        for (int attempt = 0; attempt < 20 && GetFocus() != edit; ++attempt) {
+            SetForegroundWindow(mainWindow);
+            pumpUntilQuiet();
+            SetFocus(edit);
+            pumpUntilQuiet();
+        }
+        ASSERT_EQ(GetFocus(), edit);
+
+        hook = SetWindowsHookExW(WH_GETMESSAGE, glyphonMessageHookProcedure, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr) << "error " << GetLastError();
+    }
+
+    void TearDown() override
+    {
+        if (hook != nullptr) UnhookWindowsHookEx(hook);
+        if (mainWindow != nullptr) DestroyWindow(mainWindow);
+        pumpUntilQuiet();
+        // Leave Caps Lock off for whatever runs next on the desktop.
+        if (GetKeyState(VK_CAPITAL) & 1) tap(VK_CAPITAL);
+        resetEngineState();
+    }
+
+    std::wstring text() const
+    {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(edit, buffer, 256);
+        return buffer;
+    }
+
+    HWND mainWindow = nullptr;
+    HWND edit = nullptr;
+    HHOOK hook = nullptr;
+};
+
+TEST_F(RealTyping, DefinitionCombinationFallbackReferenceAndAstral)
+{
+    tap(VK_INSERT);
+    typeCharacters(L"e'");     // a definition
+    tap(VK_INSERT);
+    typeCharacters(L"o\"");    // an implicit combination, ended by Enter
+    tap(VK_RETURN);
+    tap(VK_INSERT);
+    typeCharacters(L"qz");     // the fallback: no definition, no rule
+    tap(VK_INSERT);
+    typeCharacters(L"&#233;"); // a character reference
+    tap(VK_INSERT);
+    typeCharacters(L"sm");     // a character outside the BMP, as a surrogate pair
+    EXPECT_EQ(text(), L"\u00E9\u00F6qz\u00E9\U0001F600");
+    EXPECT_FALSE(sequenceActive);
+    for (const WPARAM key : editKeyPresses) {
+        EXPECT_TRUE(key == VK_PACKET || key == VK_SHIFT || key == VK_RETURN) << "consumed key reached the control: " << key;
+    }
+}
+
+TEST_F(RealTyping, GlyphonKeyTwiceLetsTheSecondPressThrough)
+{
+    tap(VK_INSERT);
+    tap(VK_INSERT);
+    EXPECT_EQ(editKeyPresses, std::vector<WPARAM>{VK_INSERT});
+    EXPECT_FALSE(sequenceActive);
+    typeCharacters(L"x");
+    EXPECT_EQ(text(), L"x");
+}
+
+TEST_F(RealTyping, GlyphonKeyWritesOutTheUnfinishedSequence)
+{
+    tap(VK_INSERT);
+    typeCharacters(L"q");
+    tap(VK_INSERT);
+    EXPECT_EQ(text(), L"q");
+    EXPECT_TRUE(sequenceActive);
+    tap(VK_INSERT);
+    EXPECT_FALSE(sequenceActive);
+}
+
+TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
+{
+    glyphonKey.set(VK_CAPITAL);
+    for (const bool lockOn : {false, true}) {
+        if (static_cast<bool>(GetKeyState(VK_CAPITAL) & 1) != lockOn) {
+            keyDialogOpen = true; // switch the lock itself, past the engine
+            tap(VK_CAPITAL);
+            keyDialogOpen = false;
+        }
+        ASSERT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn);
+        SetWindowTextW(edit, L"");
+        tap(VK_CAPITAL);
+        EXPECT_TRUE(sequenceActive);
+        EXPECT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn) << "after the press that starts";
+        typeCharacters(L"e'");
+        EXPECT_EQ(text(), L"\u00E9");
+        tap(VK_CAPITAL);
+        typeCharacters(L"q");
+        tap(VK_CAPITAL);
+        EXPECT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn) << "after the press that ends";
+        EXPECT_EQ(text(), L"\u00E9q");
+        EXPECT_EQ(injectedKeysToSkip, 0);
+        tap(VK_CAPITAL); // the empty sequence ends; this press is the lock's own
+        EXPECT_NE(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn);
+        EXPECT_FALSE(sequenceActive);
+    }
+}
+
+} // namespace
