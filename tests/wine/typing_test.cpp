@@ -15,10 +15,12 @@ namespace {
 
 WNDPROC editProcedure = nullptr;
 std::vector<WPARAM> editKeyPresses; // the key presses that reached the control
+bool editLostFocus = false;         // another program's window took the keys
 
 LRESULT CALLBACK recordingEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KEYDOWN) editKeyPresses.push_back(wParam);
+    if (message == WM_KILLFOCUS) editLostFocus = true;
     return CallWindowProcW(editProcedure, window, message, wParam, lParam);
 }
 
@@ -105,13 +107,7 @@ protected:
         editProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingEditProcedure)));
         ShowWindow(mainWindow, SW_SHOW);
-        // Activation may move the focus to the main window later: set it once that is done.
-        for (int attempt = 0; attempt < 20 && GetFocus() != edit; ++attempt) {
-            SetForegroundWindow(mainWindow);
-            pumpUntilQuiet();
-            SetFocus(edit);
-            pumpUntilQuiet();
-        }
+        focusEdit();
         ASSERT_EQ(GetFocus(), edit);
 
         hook = SetWindowsHookExW(WH_GETMESSAGE, glyphonMessageHookProcedure, nullptr, GetCurrentThreadId());
@@ -128,6 +124,38 @@ protected:
         resetEngineState();
     }
 
+    void focusEdit()
+    {
+        // Activation may move the focus to the main window later: set it once that is done.
+        for (int attempt = 0; attempt < 20 && (GetFocus() != edit || GetForegroundWindow() != mainWindow); ++attempt) {
+            SetForegroundWindow(mainWindow);
+            pumpUntilQuiet();
+            SetFocus(edit);
+            pumpUntilQuiet();
+        }
+    }
+
+    // Types a scenario from a fresh start. Test programs beside this one may
+    // show windows that take the keys for a moment: a scenario during which
+    // the control lost the focus is typed again.
+    template <typename Scenario>
+    void typeScenario(Scenario scenario)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            sendKey(VK_SHIFT, true);
+            focusEdit();
+            sequenceActive = false;
+            resetSequence();
+            injectedKeysToSkip = 0;
+            SetWindowTextW(edit, L"");
+            editKeyPresses.clear();
+            editLostFocus = false;
+            scenario();
+            if (!editLostFocus) return;
+        }
+        ADD_FAILURE() << "the control kept losing the focus to other windows";
+    }
+
     std::wstring text() const
     {
         wchar_t buffer[256] = {};
@@ -142,6 +170,7 @@ protected:
 
 TEST_F(RealTyping, DefinitionCombinationFallbackReferenceAndAstral)
 {
+    typeScenario([] {
     tap(VK_INSERT);
     typeCharacters(L"e'");     // a definition
     tap(VK_INSERT);
@@ -153,6 +182,7 @@ TEST_F(RealTyping, DefinitionCombinationFallbackReferenceAndAstral)
     typeCharacters(L"&#233;"); // a character reference
     tap(VK_INSERT);
     typeCharacters(L"sm");     // a character outside the BMP, as a surrogate pair
+    });
     EXPECT_EQ(text(), L"\u00E9\u00F6qz\u00E9\U0001F600");
     EXPECT_FALSE(sequenceActive);
     for (const WPARAM key : editKeyPresses) {
@@ -162,50 +192,83 @@ TEST_F(RealTyping, DefinitionCombinationFallbackReferenceAndAstral)
 
 TEST_F(RealTyping, GlyphonKeyTwiceLetsTheSecondPressThrough)
 {
-    tap(VK_INSERT);
-    tap(VK_INSERT);
-    EXPECT_EQ(editKeyPresses, std::vector<WPARAM>{VK_INSERT});
-    EXPECT_FALSE(sequenceActive);
-    typeCharacters(L"x");
+    bool activeAfterTwoPresses = true;
+    std::vector<WPARAM> pressesAfterTwo;
+    typeScenario([&] {
+        tap(VK_INSERT);
+        tap(VK_INSERT);
+        pressesAfterTwo = editKeyPresses;
+        activeAfterTwoPresses = sequenceActive;
+        typeCharacters(L"x");
+    });
+    EXPECT_EQ(pressesAfterTwo, std::vector<WPARAM>{VK_INSERT});
+    EXPECT_FALSE(activeAfterTwoPresses);
     EXPECT_EQ(text(), L"x");
 }
 
 TEST_F(RealTyping, GlyphonKeyWritesOutTheUnfinishedSequence)
 {
-    tap(VK_INSERT);
-    typeCharacters(L"q");
-    tap(VK_INSERT);
-    EXPECT_EQ(text(), L"q");
-    EXPECT_TRUE(sequenceActive);
-    tap(VK_INSERT);
-    EXPECT_FALSE(sequenceActive);
+    std::wstring written;
+    bool activeAfterwards = false;
+    typeScenario([&] {
+        tap(VK_INSERT);
+        typeCharacters(L"q");
+        tap(VK_INSERT);
+        written = text();
+        activeAfterwards = sequenceActive;
+        tap(VK_INSERT);
+    });
+    EXPECT_EQ(written, L"q");
+    EXPECT_TRUE(activeAfterwards) << "a new, empty sequence";
+    EXPECT_FALSE(sequenceActive) << "which the third press ended";
+}
+
+bool capsLockOn()
+{
+    return (GetKeyState(VK_CAPITAL) & 1) != 0;
 }
 
 TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
 {
     glyphonKey.set(VK_CAPITAL);
     for (const bool lockOn : {false, true}) {
-        if (static_cast<bool>(GetKeyState(VK_CAPITAL) & 1) != lockOn) {
-            keyDialogOpen = true; // switch the lock itself, past the engine
+        struct Seen {
+            bool lockAtStart = false, activeAtStart = false, lockAfterStart = false;
+            std::wstring textAfterDefinition, textAfterFallback;
+            bool lockAfterFallback = false, lockAfterOwnPress = false, activeAtEnd = true;
+            int skipAtEnd = -1;
+        } seen;
+        typeScenario([&] {
+            if (capsLockOn() != lockOn) {
+                keyDialogOpen = true; // switch the lock itself, past the engine
+                tap(VK_CAPITAL);
+                keyDialogOpen = false;
+            }
+            seen.lockAtStart = capsLockOn();
             tap(VK_CAPITAL);
-            keyDialogOpen = false;
-        }
-        ASSERT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn);
-        SetWindowTextW(edit, L"");
-        tap(VK_CAPITAL);
-        EXPECT_TRUE(sequenceActive);
-        EXPECT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn) << "after the press that starts";
-        typeCharacters(L"e'");
-        EXPECT_EQ(text(), L"\u00E9");
-        tap(VK_CAPITAL);
-        typeCharacters(L"q");
-        tap(VK_CAPITAL);
-        EXPECT_EQ(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn) << "after the press that ends";
-        EXPECT_EQ(text(), L"\u00E9q");
-        EXPECT_EQ(injectedKeysToSkip, 0);
-        tap(VK_CAPITAL); // the empty sequence ends; this press is the lock's own
-        EXPECT_NE(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), lockOn);
-        EXPECT_FALSE(sequenceActive);
+            seen.activeAtStart = sequenceActive;
+            seen.lockAfterStart = capsLockOn();
+            typeCharacters(L"e'");
+            seen.textAfterDefinition = text();
+            tap(VK_CAPITAL);
+            typeCharacters(L"q");
+            tap(VK_CAPITAL);
+            seen.lockAfterFallback = capsLockOn();
+            seen.textAfterFallback = text();
+            seen.skipAtEnd = injectedKeysToSkip;
+            tap(VK_CAPITAL); // the empty sequence ends; this press is the lock's own
+            seen.lockAfterOwnPress = capsLockOn();
+            seen.activeAtEnd = sequenceActive;
+        });
+        ASSERT_EQ(seen.lockAtStart, lockOn);
+        EXPECT_TRUE(seen.activeAtStart);
+        EXPECT_EQ(seen.lockAfterStart, lockOn) << "after the press that starts";
+        EXPECT_EQ(seen.textAfterDefinition, L"\u00E9");
+        EXPECT_EQ(seen.lockAfterFallback, lockOn) << "after the press that ends";
+        EXPECT_EQ(seen.textAfterFallback, L"\u00E9q");
+        EXPECT_EQ(seen.skipAtEnd, 0);
+        EXPECT_NE(seen.lockAfterOwnPress, lockOn);
+        EXPECT_FALSE(seen.activeAtEnd);
     }
 }
 
