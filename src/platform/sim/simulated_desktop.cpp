@@ -64,7 +64,8 @@ void translate(const DeliveredMessage& message)
     if (!isKeyPress(message.message)) return;
     const unsigned key = static_cast<unsigned>(message.wParam & 0xFF);
     if (key == VK_PACKET) {
-        post(WM_CHAR, (static_cast<std::uint32_t>(message.lParam) >> 16) & 0xFFFF, message.lParam);
+        // The unit stands in the key's high word; its character message carries a repeat count only.
+        post(WM_CHAR, (static_cast<std::uint32_t>(message.lParam) >> 16) & 0xFFFF, 1);
         return;
     }
     char16_t buffer[16] = {};
