@@ -95,7 +95,7 @@ std::string utf8(char32_t c)
 {
     std::u16string text;
     appendUtf16(text, c);
-    return shipped::toUtf8(text);
+    return toUtf8(text);
 }
 
 char32_t nfc(char32_t c)
@@ -112,7 +112,7 @@ std::set<char32_t> typeable()
 {
     std::set<char32_t> typed;
     const auto add = [&typed](const std::u16string& text) {
-        const std::string bytes = shipped::toUtf8(text);
+        const std::string bytes = toUtf8(text);
         const std::u32string codePoints = utf8ToCodePoints(bytes);
         if (codePoints.size() == 1) typed.insert(codePoints[0]);
     };
@@ -161,15 +161,7 @@ std::string family(char32_t c)
     return "other";
 }
 
-class ComposeCoverage : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        shipped::reset();
-        shipped::install(shipped::readFile("glyphon-default.jsonc"));
-    }
-    void TearDown() override { shipped::reset(); }
-};
+using ComposeCoverage = shipped::DefaultsFixture;
 
 TEST_F(ComposeCoverage, DefaultsTypeWhatTheComposeTableOffers)
 {

@@ -2,6 +2,9 @@
 // valid definitions file whose every name can be typed, whose rules build,
 // and whose sequences type what its comments promise; the model file must be
 // a valid user file that changes nothing until the user edits it.
+#include "definitions/definitions_loader.h"
+#include "definitions/definitions_reader.h"
+#include "settings/settings.h"
 #include "support/shipped_definitions.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +17,8 @@
 
 namespace {
 
-const char* const defaultFile = "glyphon-default.jsonc";
-const char* const modelFile = "userdefinitions-model.jsonc";
+const char* const defaultFileName = "glyphon-default.jsonc";
+const char* const modelFileName = "userdefinitions-model.jsonc";
 
 std::string hexUnits(const std::u16string& text)
 {
@@ -33,7 +36,7 @@ std::string joined(const std::vector<std::u16string>& tokens)
     std::string out;
     for (const auto& token : tokens) {
         if (!out.empty()) out += ' ';
-        out += token == u"\r" ? std::string("Enter") : token == u" " ? std::string("Space") : shipped::toUtf8(token);
+        out += token == u"\r" ? std::string("Enter") : token == u" " ? std::string("Space") : toUtf8(token);
     }
     return out;
 }
@@ -43,15 +46,7 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-class ShippedDefaults : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        shipped::reset();
-        shipped::install(shipped::readFile(defaultFile));
-    }
-    void TearDown() override { shipped::reset(); }
-};
+using ShippedDefaults = shipped::DefaultsFixture;
 
 TEST_F(ShippedDefaults, IsAnObjectWithRulesThatBuild)
 {
@@ -63,7 +58,7 @@ TEST_F(ShippedDefaults, IsAnObjectWithRulesThatBuild)
     EXPECT_EQ(implicitCombiningRules.size(), rules->size());
     for (const auto& [character, rule] : implicitCombiningRules) {
         EXPECT_EQ(character.size(), 1u) << "a rule character the engine never looks up";
-        EXPECT_GT(rule.plain, 1u) << shipped::toUtf8(character) << " adds no mark of its own";
+        EXPECT_GT(rule.plain, 1u) << toUtf8(character) << " adds no mark of its own";
     }
 }
 
@@ -105,7 +100,7 @@ TEST_F(ShippedDefaults, HexadecimalEntryStaysReachable)
         }
         EXPECT_NE(name.rfind("&#", 0), 0u) << "\"" << name << "\" hides character references";
     }
-    const std::string text = shipped::readText(defaultFile);
+    const std::string text = shipped::readText(defaultFileName);
     const std::string header = text.substr(0, text.find("\n{"));
     EXPECT_NE(header.find("ee, EE, ff, 12, 14, 34, 88"), std::string::npos) << "the comments no longer list them";
 }
@@ -131,7 +126,7 @@ TEST_P(ShippedPromise, TypesWhatTheCommentsSay)
     const shipped::Typed typed = shipped::type(tokens);
     ASSERT_TRUE(typed.ended) << joined(tokens) << ": the sequence is still waiting";
     const std::u16string expected = utf8ToUtf16(GetParam().typed);
-    EXPECT_EQ(hexUnits(typed.text), hexUnits(expected)) << joined(tokens) << " typed " << shipped::toUtf8(typed.text);
+    EXPECT_EQ(hexUnits(typed.text), hexUnits(expected)) << joined(tokens) << " typed " << toUtf8(typed.text);
 }
 
 const Promise promises[] = {
@@ -407,8 +402,8 @@ TEST_F(ShippedDefaults, NoDefinitionHidesACombination)
     EXPECT_GT(single, 300);
     EXPECT_GT(twoMarks.size(), 120u);
     for (const auto& [character, ways] : twoMarks) {
-        EXPECT_TRUE(ways.marksFirst) << shipped::toUtf8(character) << " cannot be typed marks first, as " << ways.example;
-        EXPECT_TRUE(ways.baseFirst) << shipped::toUtf8(character) << " cannot be typed base first";
+        EXPECT_TRUE(ways.marksFirst) << toUtf8(character) << " cannot be typed marks first, as " << ways.example;
+        EXPECT_TRUE(ways.baseFirst) << toUtf8(character) << " cannot be typed base first";
     }
 }
 
@@ -430,25 +425,28 @@ TEST_F(ShippedDefaults, GreekAlphabetFollowsTheGreekLayout)
 
 // ---- the model file
 
-class ShippedModel : public testing::Test {
-protected:
-    void TearDown() override { shipped::reset(); }
-};
+using ShippedModel = shipped::DefaultsFixture;
 
 TEST_F(ShippedModel, IsAValidUserFileThatChangesNothing)
 {
-    const nlohmann::json model = shipped::readFile(modelFile);
-    ASSERT_TRUE(model.is_object()) << "the model file is not a valid definitions file";
-    nlohmann::json merged = shipped::readFile(defaultFile);
-    const nlohmann::json defaults = merged;
-    merged.update(model);
-    for (const auto& [name, value] : merged.items()) {
+    const nlohmann::json defaults = definitions;
+    const auto defaultRules = implicitCombiningRules;
+    useUserFile(writeUserFile(shipped::readText(modelFileName)));
+    ASSERT_TRUE(loadDefinitions());
+    EXPECT_TRUE(userDefinitionsEnabled.get()) << "the model is not a usable user file";
+    for (const auto& [name, value] : definitions.items()) {
         if (value.is_string()) {
             EXPECT_TRUE(defaults.contains(name) && defaults[name] == value) << "the model defines \"" << name << "\"";
         }
     }
     for (const auto& [name, value] : defaults.items()) {
-        EXPECT_EQ(merged[name], value) << "the model changes \"" << name << "\"";
+        EXPECT_EQ(definitions[name], value) << "the model changes \"" << name << "\"";
+    }
+    ASSERT_EQ(implicitCombiningRules.size(), defaultRules.size());
+    for (const auto& [character, rule] : defaultRules) {
+        const auto kept = implicitCombiningRules.find(character);
+        ASSERT_NE(kept, implicitCombiningRules.end());
+        EXPECT_EQ(kept->second.plain, rule.plain);
     }
 }
 
@@ -456,7 +454,7 @@ TEST_F(ShippedModel, IsAValidUserFileThatChangesNothing)
 // they must be exactly the default rules, and the file must stay valid.
 TEST_F(ShippedModel, UncommentedRulesAreTheDefaultRules)
 {
-    const std::string text = shipped::readText(modelFile);
+    const std::string text = shipped::readText(modelFileName);
     const std::string begin = "//  \"implicit combining rules\": {";
     const auto start = text.find(begin);
     ASSERT_NE(start, std::string::npos);
@@ -471,16 +469,15 @@ TEST_F(ShippedModel, UncommentedRulesAreTheDefaultRules)
     }
     ASSERT_TRUE(closed) << "the commented rules do not end with their closing brace";
     uncommented += text.substr(line);
-    const nlohmann::json edited = shipped::parse(uncommented);
+    const nlohmann::json edited = parseDefinitions(uncommented);
     ASSERT_TRUE(edited.is_object()) << "uncommenting the rules makes the model invalid";
-    const nlohmann::json defaults = shipped::readFile(defaultFile);
-    EXPECT_EQ(edited[implicitCombiningRulesMember], defaults[implicitCombiningRulesMember]);
+    EXPECT_EQ(edited[implicitCombiningRulesMember], definitions[implicitCombiningRulesMember]);
 }
 
 // What the model teaches: each of these is explained in its comments.
 TEST_F(ShippedModel, TeachesTheFormat)
 {
-    const std::string text = shipped::readText(modelFile);
+    const std::string text = shipped::readText(modelFileName);
     for (const char* topic : {"\"ss\": null", "REPLACES ALL the default rules", "[Up]", "[Down]", "[F5]",
                               "\\r", "dead key", "leading 0"}) {
         EXPECT_NE(text.find(topic), std::string::npos) << topic;

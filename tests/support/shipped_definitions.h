@@ -1,13 +1,14 @@
 #pragma once
-// Test helpers for the files that ship in dist/Glyphon/: read one into the
-// process-wide definitions table, and type a sequence of tokens through the
-// implicit combiner and the walk of the definitions, as the engine does
-// after the Glyphon key.
+// Test helpers for the files that ship in dist/Glyphon/: a fixture that loads
+// the shipped default file as the plug-in loads it, and typing a sequence of
+// tokens through the implicit combiner and the walk of the definitions, as
+// the engine does after the Glyphon key.
+#include "definitions/definitions_loader.h"
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "engine/implicit_combiner.h"
-
-#include <nlohmann/json.hpp>
+#include "settings/text_conversion.h"
+#include "support/definitions_fixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -27,74 +28,6 @@ inline std::string readText(const std::string& fileName)
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
-}
-
-// Parsed as the definitions reader parses: comments ignored, no exceptions,
-// nothing allowed after the value.
-inline nlohmann::json parse(const std::string& text)
-{
-    return nlohmann::json::parse(text, nullptr, false, true);
-}
-
-inline nlohmann::json readFile(const std::string& fileName)
-{
-    return parse(readText(fileName));
-}
-
-// One rule element as the rules builder takes it: one character, or false
-// (0) and true (1). Returns false for anything else.
-inline bool ruleCodePoint(const nlohmann::json& element, std::uint32_t& codePoint)
-{
-    if (element.is_boolean()) {
-        codePoint = element.get<bool>() ? 1 : 0;
-        return true;
-    }
-    if (!element.is_string()) {
-        return false;
-    }
-    const std::string& text = element.get_ref<const std::string&>();
-    const std::u32string codePoints = utf8ToCodePoints(text);
-    if (codePoints.size() != 1) {
-        return false;
-    }
-    codePoint = codePoints[0];
-    return true;
-}
-
-// Fills implicitCombiningRules from a rules object; all or nothing.
-inline void buildRules(const nlohmann::json& rules)
-{
-    implicitCombiningRules.clear();
-    for (const auto& [name, value] : rules.items()) {
-        CombiningRule rule;
-        if (!value.is_array() || value.size() != 4 || !value[0].is_string() ||
-            !ruleCodePoint(value[0], rule.plain) || !ruleCodePoint(value[1], rule.repeated) ||
-            !ruleCodePoint(value[2], rule.afterUp) || !ruleCodePoint(value[3], rule.afterDown)) {
-            implicitCombiningRules.clear();
-            return;
-        }
-        implicitCombiningRules[utf8ToUtf16(name)] = rule;
-    }
-}
-
-// Puts a parsed file in force as the only definitions file.
-inline void install(nlohmann::json document)
-{
-    definitions = std::move(document);
-    implicitCombiningRules.clear();
-    if (definitions.is_object()) {
-        const auto rules = definitions.find(implicitCombiningRulesMember);
-        if (rules != definitions.end() && rules->is_object()) {
-            buildRules(*rules);
-        }
-    }
-}
-
-inline void reset()
-{
-    definitions = nullptr;
-    implicitCombiningRules.clear();
-    resetCombiner();
 }
 
 enum class Walk { complete, incomplete, noMatch };
@@ -120,36 +53,6 @@ inline Walk walk(const std::string& text, std::string& value)
     return Walk::noMatch;
 }
 
-inline std::string toUtf8(const std::u16string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 struct Typed {
     bool ended = false;  // the sequence ended with the last token or before it
     std::u16string text; // what was typed when it ended
@@ -165,7 +68,7 @@ inline Typed type(const std::vector<std::u16string>& tokens)
         if (combineToken(token) == CombinerStatus::rejected) {
             leftover += token;
         }
-        sequence += toUtf8(token);
+        sequence += ::toUtf8(token);
         std::string value;
         switch (walk(sequence, value)) {
         case Walk::complete:
@@ -202,5 +105,17 @@ inline std::vector<std::u16string> tokens(const std::string& utf8)
     }
     return out;
 }
+
+// The shipped default file in force, loaded from the plug-in's folder.
+class DefaultsFixture : public DefinitionsFixture {
+protected:
+    void SetUp() override
+    {
+        resetCombiner();
+        writeDefaultFile(readText("glyphon-default.jsonc"));
+        ASSERT_TRUE(loadDefinitions());
+    }
+    void TearDown() override { resetCombiner(); }
+};
 
 } // namespace shipped
