@@ -1,0 +1,59 @@
+// Where and why a definitions file is not valid JSON with comments.
+#include "json_syntax_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SyntaxCase {
+    const char* name;
+    std::string text;
+    std::size_t line, column;
+    const char* why; // part of the plain words
+};
+
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << c.name; }
+
+class JsonSyntax : public testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(JsonSyntax, NamesLineColumnAndWhy)
+{
+    const SyntaxCase& c = GetParam();
+    const auto error = findJsonSyntaxError(c.text);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_EQ(error->column, c.column);
+    EXPECT_NE(error->why.find(c.why), std::string::npos) << error->why;
+    // The library's own words follow in parentheses, without its tag.
+    EXPECT_EQ(error->why.find("json.exception"), std::string::npos) << error->why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonSyntax,
+    testing::Values(
+        SyntaxCase{"empty_file", "", 1, 1, "holds no JSON value"},
+        SyntaxCase{"only_comments", "// nothing\n/* here */\n", 3, 1, "holds no JSON value"},
+        SyntaxCase{"trailing_comma_in_object", "{\n  \"a\": \"b\",\n}\n", 3, 1, "comma after the last member"},
+        SyntaxCase{"trailing_comma_in_array", "{\"r\": [1, 2, ]}", 1, 14, "comma after the last member"},
+        SyntaxCase{"text_after_the_value", "{}\nx", 2, 1, "may follow the top-level value"},
+        SyntaxCase{"missing_colon", "{\"a\" \"b\"}", 1, 6, "followed by a colon"},
+        SyntaxCase{"missing_comma", "{\"a\": \"b\" \"c\": \"d\"}", 1, 11, "separated by commas"},
+        SyntaxCase{"single_quotes", "{'a': 1}", 1, 2, "double quotes"},
+        SyntaxCase{"unclosed_object", "{\"a\": 1", 1, 8, "ends before"},
+        SyntaxCase{"slash_that_begins_no_comment", "{/x}", 1, 3, "a comment is"},
+        SyntaxCase{"unclosed_comment", "{} /* no end", 1, 13, "a comment is"},
+        SyntaxCase{"raw_line_feed_in_a_string", "{\"a\": \"b\n\"}", 1, 9, "control character"},
+        SyntaxCase{"lone_surrogate_escape", "{\"a\": \"\\ud800\"}", 1, 14, "surrogate"},
+        SyntaxCase{"ill_formed_utf8", "{\"a\": \"\xFF\"}", 1, 8, "not valid UTF-8"},
+        SyntaxCase{"columns_count_characters", "{\"\xC3\xA9\xC3\xA9\": \"x\",}", 1, 12, "comma after the last member"},
+        SyntaxCase{"byte_order_mark_is_no_column", "\xEF\xBB\xBF{,}", 1, 2, "name must be a string"}),
+    [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
+
+TEST(JsonSyntax, AcceptsWhatTheReaderAccepts)
+{
+    for (const std::string text : {"{}", "\xEF\xBB\xBF{\"a\": \"b\"}", "// x\n{\"a\": /* y */ \"b\"} // z", "[1]", "null"}) {
+        EXPECT_FALSE(findJsonSyntaxError(text).has_value()) << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The notation of `glyphon type`: what each written sequence means, and every
+// way of writing one wrongly.
+#include "sequence_notation.h"
+
+#include "definitions/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NotationCase {
+    const char* name;
+    std::string text;
+    std::vector<std::u16string> tokens;
+};
+
+void PrintTo(const NotationCase& c, std::ostream* os) { *os << c.name; }
+
+class SequenceNotation : public testing::TestWithParam<NotationCase> {};
+
+TEST_P(SequenceNotation, GivesTheTokens)
+{
+    const ParsedSequence parsed = parseSequence(GetParam().text);
+    ASSERT_TRUE(parsed.ok) << parsed.error.message;
+    EXPECT_EQ(parsed.tokens, GetParam().tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SequenceNotation,
+    testing::Values(
+        NotationCase{"empty_line_is_no_tokens", "", {}},
+        NotationCase{"one_letter", "e", {u"e"}},
+        NotationCase{"tokens_split_on_single_spaces", "e '", {u"e", u"'"}},
+        NotationCase{"character_reference", "& # 2 3 3 ;", {u"&", u"#", u"2", u"3", u"3", u";"}},
+        NotationCase{"escaped_space_inside_key_name", "[Caps\\sLock] a", {u"[Caps Lock]", u"a"}},
+        NotationCase{"bracketed_name_as_it_is", "[Up] 2", {u"[Up]", u"2"}},
+        NotationCase{"control_escapes", "\\r \\t \\e \\b", {u"\r", u"\t", u"\x1B", u"\b"}},
+        NotationCase{"escaped_backslash", "\\\\", {u"\\"}},
+        NotationCase{"several_characters_in_one_token", "^x", {u"^x"}},
+        NotationCase{"escapes_inside_a_longer_token", "a\\sb\\\\c", {u"a b\\c"}},
+        NotationCase{"code_point_escape", "\\u{E9}", {u"\u00E9"}},
+        NotationCase{"code_point_escape_lower_case_and_zeros", "\\u{0000e9}", {u"\u00E9"}},
+        NotationCase{"astral_escape_is_a_surrogate_pair", "\\u{1F600}", {u"\xD83D\xDE00"}},
+        NotationCase{"last_code_point", "\\u{10FFFF}", {u"\xDBFF\xDFFF"}},
+        NotationCase{"nul_is_a_code_point", "\\u{0}", {std::u16string(1, u'\0')}},
+        NotationCase{"literal_utf8", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", {u"\u00E9", u"\u20AC", u"\xD83D\xDE00"}},
+        NotationCase{"literal_tab_is_literal", "a\tb", {u"a\tb"}},
+        NotationCase{"lone_bracket_is_a_character", "[ ]", {u"[", u"]"}}),
+    [](const testing::TestParamInfo<NotationCase>& info) { return std::string(info.param.name); });
+
+struct NotationErrorCase {
+    const char* name;
+    std::string text;
+    std::size_t column;
+    const char* message; // part of the message
+};
+
+void PrintTo(const NotationErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class SequenceNotationError : public testing::TestWithParam<NotationErrorCase> {};
+
+TEST_P(SequenceNotationError, IsRefusedWithItsPlace)
+{
+    const NotationErrorCase& c = GetParam();
+    const ParsedSequence parsed = parseSequence(c.text);
+    ASSERT_FALSE(parsed.ok);
+    EXPECT_EQ(parsed.error.column, c.column);
+    EXPECT_NE(parsed.error.message.find(c.message), std::string::npos) << parsed.error.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SequenceNotationError,
+    testing::Values(
+        NotationErrorCase{"leading_space", " e", 1, "before the first token"},
+        NotationErrorCase{"only_a_space", " ", 1, "before the first token"},
+        NotationErrorCase{"trailing_space_after_token", "e ' ", 4, "after the last token"},
+        NotationErrorCase{"doubled_space", "e  '", 3, "two spaces"},
+        NotationErrorCase{"unknown_escape", "a\\q", 2, "unknown escape \\q"},
+        NotationErrorCase{"unknown_escape_of_a_non_ascii_character", "\\\xC3\xA9", 1, "unknown escape \\\xC3\xA9"},
+        NotationErrorCase{"upper_case_escape_is_unknown", "\\S", 1, "unknown escape \\S"},
+        NotationErrorCase{"lone_backslash_at_the_end", "e \\", 3, "lone backslash"},
+        NotationErrorCase{"lone_backslash_before_a_space", "\\ e", 1, "lone backslash"},
+        NotationErrorCase{"beyond_the_last_code_point", "\\u{110000}", 1, "beyond U+10FFFF"},
+        NotationErrorCase{"far_beyond_without_wrapping", "\\u{100000000E9}", 1, "beyond U+10FFFF"},
+        NotationErrorCase{"high_surrogate", "\\u{D800}", 1, "surrogate"},
+        NotationErrorCase{"low_surrogate", "a \\u{DFFF}", 3, "surrogate"},
+        NotationErrorCase{"code_point_without_braces", "\\uE9", 1, "{HEX}"},
+        NotationErrorCase{"code_point_without_digits", "\\u{}", 1, "{HEX}"},
+        NotationErrorCase{"code_point_not_closed", "\\u{E9", 1, "{HEX}"},
+        NotationErrorCase{"code_point_with_a_non_digit", "\\u{E9G}", 1, "{HEX}"},
+        NotationErrorCase{"bare_u_at_the_end", "\\u", 1, "{HEX}"},
+        NotationErrorCase{"stray_continuation_byte", "a \x80", 3, "invalid UTF-8"},
+        NotationErrorCase{"cut_sequence", "\xC3\xA9 \xE2\x82", 3, "invalid UTF-8"},
+        NotationErrorCase{"overlong_form", "\xC0\xAF", 1, "invalid UTF-8"},
+        NotationErrorCase{"encoded_surrogate", "\xED\xA0\x80", 1, "invalid UTF-8"},
+        NotationErrorCase{"beyond_unicode_bytes", "\xF4\x90\x80\x80", 1, "invalid UTF-8"}),
+    [](const testing::TestParamInfo<NotationErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(SequenceNotationError, InvalidUtf8IsFoundBeforeAnyOtherFault)
+{
+    const ParsedSequence parsed = parseSequence(" \\q \xFF");
+    ASSERT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.error.message.find("invalid UTF-8"), std::string::npos);
+    EXPECT_EQ(parsed.error.column, 5u);
+}
+
+TEST(KeyNames, AreBracketedTokensOfAtLeastOneCharacter)
+{
+    EXPECT_TRUE(isBracketedKeyName(u"[Up]"));
+    EXPECT_TRUE(isBracketedKeyName(u"[Caps Lock]"));
+    EXPECT_FALSE(isBracketedKeyName(u"["));
+    EXPECT_FALSE(isBracketedKeyName(u"[]"));
+    EXPECT_FALSE(isBracketedKeyName(u"a]"));
+    EXPECT_FALSE(isBracketedKeyName(u"[a"));
+}
+
+// A definition's name shown as a sequence the tool can type back.
+TEST(SequenceNotationOfNames, SplitsCharactersAndKeepsKeyNames)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"e'", "e '"},
+        {"[Up]2", "[Up] 2"},
+        {"[Caps Lock]a", "[Caps\\sLock] a"},
+        {"a\r", "a \\r"},
+        {"\t\x1B\b\\", "\\t \\e \\b \\\\"},
+        {"\x01", "\\u{1}"},
+        {"\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9 \xF0\x9F\x98\x80"},
+        {"[", "["},
+        {"[]", "[ ]"},
+        {"[[Up]]", "[ [Up] ]"},
+        {"", ""},
+    };
+    for (const auto& [name, notation] : cases) {
+        EXPECT_EQ(sequenceNotation(name), notation) << name;
+        if (name.empty()) continue;
+        // What the notation gives back joins to the name again.
+        const ParsedSequence parsed = parseSequence(notation);
+        ASSERT_TRUE(parsed.ok) << notation;
+        std::u16string joined;
+        for (const auto& token : parsed.tokens) joined += token;
+        EXPECT_EQ(joined, utf8ToUtf16(name)) << notation;
+    }
+}
+
+} // namespace

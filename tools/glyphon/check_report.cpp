@@ -1,0 +1,162 @@
+#include "check_report.h"
+
+#include "definitions/definitions_table.h"
+#include "definitions_analysis.h"
+#include "json_string.h"
+#include "text_utf8.h"
+
+namespace {
+
+class Report {
+public:
+    void error(const std::string& place, const std::string& text)
+    {
+        add(place, "error", text);
+        result.exitStatus = 1;
+    }
+    void warning(const std::string& place, const std::string& text) { add(place, "warning", text); }
+    void note(const std::string& place, const std::string& text) { add(place, "note", text); }
+    void line(const std::string& text) { result.lines.push_back(text); }
+
+    CheckReport result;
+
+private:
+    void add(const std::string& place, const char* severity, const std::string& text)
+    {
+        result.lines.push_back(wellFormedUtf8(place) + ": " + severity + ": " + wellFormedUtf8(text));
+    }
+};
+
+std::string quoted(const std::string& name) { return jsonStringFromUtf8(name); }
+
+const std::string rulesMember = implicitCombiningRulesMember;
+
+const nlohmann::json* member(const nlohmann::json& document, const std::string& name)
+{
+    if (!document.is_object()) return nullptr;
+    const auto found = document.find(name);
+    return found == document.end() ? nullptr : &*found;
+}
+
+// Invalid JSON or a top level that is not an object; false when the file is fine.
+bool reportUnusable(Report& report, const FileReading& file, const std::string& consequence)
+{
+    if (!file.opened) {
+        report.error(file.name, "cannot be read" + consequence);
+        return true;
+    }
+    if (file.document.is_discarded()) {
+        std::string place = file.name;
+        std::string why = "not valid JSON";
+        if (file.syntaxError) {
+            place += ":" + std::to_string(file.syntaxError->line) + ":" + std::to_string(file.syntaxError->column);
+            why = file.syntaxError->why;
+        }
+        report.error(place, "invalid JSON: " + why + consequence);
+        return true;
+    }
+    if (!file.document.is_object()) {
+        report.error(file.name, "the top level is " + jsonTypeName(file.document) + ", not an object" + consequence);
+        return true;
+    }
+    return false;
+}
+
+void reportDefaultMembers(Report& report, const FileReading& defaults)
+{
+    for (auto it = defaults.document.begin(); it != defaults.document.end(); ++it) {
+        const std::string& name = it.key();
+        if (name == rulesMember) continue;
+        if (!it->is_string()) {
+            report.warning(defaults.name, quoted(name) + " is " + jsonTypeName(*it) + ", not a string: it defines nothing");
+        } else if (name.empty()) {
+            report.warning(defaults.name, "the empty name never matches: a sequence always has a token");
+        }
+    }
+}
+
+void reportUserMembers(Report& report, const FileReading& user, const nlohmann::json& defaults)
+{
+    for (auto it = user.document.begin(); it != user.document.end(); ++it) {
+        const std::string& name = it.key();
+        if (name == rulesMember) continue;
+        const nlohmann::json* overridden = member(defaults, name);
+        const bool overDefinition = overridden && overridden->is_string();
+        if (it->is_string()) {
+            if (name.empty()) {
+                report.warning(user.name, "the empty name never matches: a sequence always has a token");
+            } else if (overDefinition) {
+                report.note(user.name, quoted(name) + " overrides the default definition (" +
+                                           quoted(overridden->get<std::string>()) + " becomes " +
+                                           quoted(it->get<std::string>()) + ")");
+            }
+        } else if (overDefinition) {
+            report.note(user.name, quoted(name) + " hides the default definition (" +
+                                       quoted(overridden->get<std::string>()) + ") with " + jsonTypeName(*it));
+        } else {
+            report.warning(user.name, quoted(name) + " is " + jsonTypeName(*it) + ", not a string: it defines nothing");
+        }
+    }
+}
+
+void reportRules(Report& report, const CheckFacts& facts, const FileReading* user)
+{
+    const nlohmann::json* inForce = member(facts.inForce, rulesMember);
+    const nlohmann::json* fromUser = user ? member(user->document, rulesMember) : nullptr;
+    const nlohmann::json* fromDefaults = member(facts.defaults.document, rulesMember);
+    const std::string& origin = fromUser ? user->name : facts.defaults.name;
+
+    if (fromUser && fromDefaults) {
+        if (fromUser->is_object()) {
+            report.note(user->name, quoted(rulesMember) + " replaces all the default file's rules");
+        } else if (!fromUser->is_string()) {
+            report.note(user->name, quoted(rulesMember) + " hides the default file's rules with " +
+                                        jsonTypeName(*fromUser) + ": no rules are in force");
+            return;
+        }
+    }
+    if (!inForce) return;
+    if (inForce->is_string()) {
+        report.warning(origin, quoted(rulesMember) + " is a string: it is an ordinary definition, and no rules are in force");
+    } else if (!inForce->is_object()) {
+        report.error(origin, quoted(rulesMember) + " is " + jsonTypeName(*inForce) + ", not an object: no rules are in force");
+    }
+    for (const RuleProblem& problem : facts.ruleProblems) {
+        report.error(origin, "rule " + quoted(problem.rule) + " empties the rules table: " + problem.what);
+    }
+}
+
+std::string counted(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
+CheckReport reportCheck(const CheckFacts& facts)
+{
+    Report report;
+    const bool defaultsUnusable = reportUnusable(report, facts.defaults, ": nothing in it is used");
+    const FileReading* user = nullptr;
+    if (facts.user) {
+        const std::string consequence = facts.userSwitchedOff ? ": the plug-in switches user definitions off"
+                                                              : ": nothing in it is used";
+        if (!reportUnusable(report, *facts.user, consequence) && !facts.userSwitchedOff) user = &*facts.user;
+    }
+
+    if (!defaultsUnusable) reportDefaultMembers(report, facts.defaults);
+    if (user) reportUserMembers(report, *user, facts.defaults.document);
+
+    for (const UnreachableDefinition& unreachable : unreachableDefinitions(facts.inForce)) {
+        const nlohmann::json* fromUser = user ? member(user->document, unreachable.name) : nullptr;
+        const std::string& origin = fromUser && fromUser->is_string() ? user->name : facts.defaults.name;
+        report.warning(origin, quoted(unreachable.name) + " can never be typed: " + quoted(unreachable.blockedBy) +
+                                   " completes first");
+    }
+
+    reportRules(report, facts, user);
+
+    report.line(counted(definitionCount(facts.inForce), "definition", "definitions") + " and " +
+                counted(facts.rulesInForce, "rule", "rules") + " in force");
+    return report.result;
+}

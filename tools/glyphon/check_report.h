@@ -1,0 +1,42 @@
+#pragma once
+// What `glyphon check` says about a default file and a user file: one line
+// per finding, "place: severity: text", then a summary. The facts come from
+// the plug-in's own reader, loader and rules check; the wording is the tool's.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "json_syntax_error.h"
+
+// One rule that would empty the rules table, and why.
+struct RuleProblem {
+    std::string rule; // the member name (UTF-8)
+    std::string what; // which element and what is wrong with it
+};
+
+// One definitions file as the plug-in's reader saw it.
+struct FileReading {
+    std::string name; // as the user gave it
+    bool opened = false;
+    nlohmann::json document;                  // the reader's result; discarded when invalid
+    std::optional<JsonSyntaxError> syntaxError; // where and why, when invalid
+};
+
+struct CheckFacts {
+    FileReading defaults;
+    std::optional<FileReading> user;
+    bool userSwitchedOff = false;          // the loader turned user definitions off
+    nlohmann::json inForce;                // the definitions document after loading
+    std::size_t rulesInForce = 0;          // entries of the rules table after loading
+    std::vector<RuleProblem> ruleProblems; // of the rules object in force
+};
+
+struct CheckReport {
+    std::vector<std::string> lines;
+    int exitStatus = 0; // 1 when the plug-in would ignore all or part of what the files say
+};
+
+CheckReport reportCheck(const CheckFacts& facts);

@@ -1,0 +1,132 @@
+#include "json_syntax_error.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Accepts every value; only the first fault is kept.
+class FaultRecorder : public nlohmann::json::json_sax_t {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& fault) override
+    {
+        failed = true;
+        bytesRead = position;
+        token = lastToken;
+        report = fault.what();
+        return false;
+    }
+
+    bool failed = false;
+    std::size_t bytesRead = 0;
+    std::string token;
+    std::string report;
+};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The library's words without its exception tag and its own position.
+std::string libraryWords(const std::string& report)
+{
+    const std::size_t column = report.find(", column ");
+    if (column != std::string::npos) {
+        const std::size_t colon = report.find(": ", column);
+        if (colon != std::string::npos) return report.substr(colon + 2);
+    }
+    const std::size_t tag = report.find("] ");
+    return tag == std::string::npos ? report : report.substr(tag + 2);
+}
+
+// The last byte before offset that is not white space, or 0.
+char previousSignificant(const std::string& text, std::size_t offset)
+{
+    while (offset > 0) {
+        const char c = text[--offset];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c;
+    }
+    return 0;
+}
+
+bool holdsOnlyBlankOrComments(const std::string& text, std::size_t faultOffset)
+{
+    // The reader reached the end looking for a value: nothing but blanks and
+    // comments came before it, or the fault would have been found earlier.
+    return previousSignificant(text, faultOffset) == 0 || faultOffset >= text.size();
+}
+
+std::string plainWords(const std::string& text, std::size_t faultOffset, const std::string& words)
+{
+    const char fault = faultOffset < text.size() ? text[faultOffset] : 0;
+    if ((fault == '}' || fault == ']') && previousSignificant(text, faultOffset) == ',') {
+        return "a comma after the last member or element is not allowed";
+    }
+    if (contains(words, "unexpected end of input")) {
+        if (contains(words, "parsing value - unexpected end of input; expected '[', '{', or a literal") &&
+            holdsOnlyBlankOrComments(text, faultOffset)) {
+            return "the file holds no JSON value";
+        }
+        return "the text ends before the JSON value is complete";
+    }
+    if (contains(words, "invalid comment")) return "a comment is // to the end of the line, or /* to the next */";
+    if (contains(words, "expected end of input")) return "only white space and comments may follow the top-level value";
+    if (contains(words, "must be escaped")) return "a control character inside a string must be written as an escape";
+    if (contains(words, "ill-formed UTF-8")) return "the text is not valid UTF-8 here";
+    if (contains(words, "surrogate")) return "a \\u escape of a surrogate must be one half of a valid pair";
+    if (contains(words, "invalid string")) return "this string is not valid JSON";
+    if (contains(words, "invalid number")) return "this is not a valid JSON number";
+    if (contains(words, "invalid literal")) {
+        return "not a JSON value (names and strings are written in double quotes; the literals are true, false and null)";
+    }
+    if (contains(words, "expected ':'")) return "a member's name must be followed by a colon";
+    if (contains(words, "expected '}'") || contains(words, "expected ']'")) {
+        return "members and elements are separated by commas";
+    }
+    if (contains(words, "expected string literal")) return "a member's name must be a string in double quotes";
+    return "syntax error";
+}
+
+} // namespace
+
+std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
+{
+    FaultRecorder recorder;
+    nlohmann::json::sax_parse(text, &recorder, nlohmann::json::input_format_t::json, true, true);
+    if (!recorder.failed) return std::nullopt;
+
+    // The library counts the offending byte among those read.
+    std::size_t faultOffset = recorder.bytesRead > 0 ? recorder.bytesRead - 1 : 0;
+    if (faultOffset > text.size()) faultOffset = text.size();
+    // A whole string or number where none belongs: point at its beginning.
+    const std::string& token = recorder.token;
+    if ((contains(recorder.report, "unexpected string literal") || contains(recorder.report, "unexpected number literal")) &&
+        !token.empty() && token.size() <= faultOffset + 1 && text.compare(faultOffset + 1 - token.size(), token.size(), token) == 0) {
+        faultOffset = faultOffset + 1 - token.size();
+    }
+
+    JsonSyntaxError error;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < faultOffset; ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            lineStart = i + 1;
+        }
+    }
+    if (lineStart == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 && faultOffset >= 3) lineStart = 3;
+    for (std::size_t i = lineStart; i < faultOffset; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++error.column;
+    }
+    const std::string words = libraryWords(recorder.report);
+    error.why = plainWords(text, faultOffset, words) + " (" + words + ")";
+    return error;
+}

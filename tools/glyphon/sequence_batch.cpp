@@ -1,0 +1,48 @@
+#include "sequence_batch.h"
+
+#include "json_string.h"
+#include "sequence_notation.h"
+
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// Answers one sequence; false when its notation is wrong.
+bool answer(const std::string& text, const std::string& where, std::ostream& out, std::ostream& err,
+            const SequenceTypist& typist)
+{
+    const ParsedSequence sequence = parseSequence(text);
+    if (!sequence.ok) {
+        out << "null\n";
+        err << "glyphon: " << where << ", column " << sequence.error.column << ": " << sequence.error.message << '\n';
+        return false;
+    }
+    out << jsonString(typist(sequence.tokens)) << '\n';
+    return true;
+}
+
+} // namespace
+
+int typeSequenceArguments(const std::vector<std::string>& sequences, std::ostream& out, std::ostream& err,
+                          const SequenceTypist& typist)
+{
+    bool allGood = true;
+    for (std::size_t i = 0; i < sequences.size(); ++i) {
+        allGood &= answer(sequences[i], "sequence " + std::to_string(i + 1), out, err, typist);
+    }
+    out.flush();
+    return allGood ? 0 : 2;
+}
+
+int typeSequenceLines(std::istream& in, std::ostream& out, std::ostream& err, const SequenceTypist& typist)
+{
+    bool allGood = true;
+    std::string line;
+    for (std::size_t number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        allGood &= answer(line, "line " + std::to_string(number), out, err, typist);
+        out.flush();
+    }
+    return allGood ? 0 : 2;
+}

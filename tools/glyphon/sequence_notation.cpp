@@ -1,0 +1,232 @@
+#include "sequence_notation.h"
+
+#include "text_utf8.h"
+
+#include <cstdint>
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[i], or 0 when the byte
+// there begins none (the ranges of the Unicode Standard, Table 3-7).
+std::size_t wellFormedLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t left = text.size() - i;
+    const auto continuation = [&](std::size_t k, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return k < left && byte(i + k) >= low && byte(i + k) <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+char32_t decodeAt(std::string_view text, std::size_t i, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+    switch (length) {
+    case 1: return byte(0);
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    default: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    }
+}
+
+void appendUnits(std::u16string& token, char32_t c)
+{
+    if (c >= 0x10000) {
+        token += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        token += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+        token += static_cast<char16_t>(c);
+    }
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Characters before byte offset i; the text before i is well-formed UTF-8.
+std::size_t columnOf(std::string_view text, std::size_t i)
+{
+    std::size_t column = 1;
+    for (std::size_t k = 0; k < i; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++column;
+    }
+    return column;
+}
+
+ParsedSequence failure(std::string_view text, std::size_t at, std::string message)
+{
+    ParsedSequence result;
+    result.ok = false;
+    result.error = {columnOf(text, at), std::move(message)};
+    return result;
+}
+
+std::string hexText(std::uint32_t value, int minimumDigits)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), digits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    while (static_cast<int>(out.size()) < minimumDigits) out.insert(out.begin(), '0');
+    return out;
+}
+
+} // namespace
+
+ParsedSequence parseSequence(std::string_view text)
+{
+    // Invalid UTF-8 first, so the messages below can quote the text safely.
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = wellFormedLength(text, i);
+        if (length == 0) {
+            return failure(text, i, "invalid UTF-8 (byte 0x" + hexText(static_cast<unsigned char>(text[i]), 2) + ")");
+        }
+        i += length;
+    }
+
+    ParsedSequence result;
+    if (text.empty()) return result;
+    if (text.front() == ' ') return failure(text, 0, "a space before the first token");
+
+    std::u16string token;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == ' ') {
+            if (i + 1 == text.size()) return failure(text, i, "a space after the last token");
+            if (text[i + 1] == ' ') return failure(text, i + 1, "two spaces in a row (tokens are separated by one space)");
+            result.tokens.push_back(std::move(token));
+            token.clear();
+            ++i;
+            continue;
+        }
+        if (c != '\\') {
+            const std::size_t length = wellFormedLength(text, i);
+            appendUnits(token, decodeAt(text, i, length));
+            i += length;
+            continue;
+        }
+        // An escape.
+        if (i + 1 == text.size() || text[i + 1] == ' ') {
+            return failure(text, i, "a lone backslash (write \\\\ for a backslash)");
+        }
+        const char kind = text[i + 1];
+        switch (kind) {
+        case 's': token += u' '; i += 2; continue;
+        case '\\': token += u'\\'; i += 2; continue;
+        case 'r': token += u'\r'; i += 2; continue;
+        case 't': token += u'\t'; i += 2; continue;
+        case 'e': token += char16_t{0x1B}; i += 2; continue;
+        case 'b': token += char16_t{0x08}; i += 2; continue;
+        case 'u': break;
+        default: {
+            const std::size_t length = wellFormedLength(text, i + 1);
+            return failure(text, i, "unknown escape \\" + std::string(text.substr(i + 1, length)));
+        }
+        }
+        // \u{HEX}
+        const std::size_t open = i + 2;
+        std::size_t close = open + 1;
+        std::uint32_t value = 0;
+        bool tooLarge = false;
+        if (open < text.size() && text[open] == '{') {
+            while (close < text.size() && hexDigitValue(text[close]) >= 0) {
+                value = value * 16 + static_cast<std::uint32_t>(hexDigitValue(text[close]));
+                if (value > 0x10FFFF) {
+                    tooLarge = true;
+                    value = 0x110000; // keeps the number from wrapping; the escape is refused anyway
+                }
+                ++close;
+            }
+        }
+        if (open >= text.size() || text[open] != '{' || close == open + 1 || close >= text.size() || text[close] != '}') {
+            return failure(text, i, "\\u must be followed by {HEX}, a code point in hexadecimal digits");
+        }
+        const std::string escape(text.substr(i, close + 1 - i));
+        if (tooLarge) return failure(text, i, escape + " is beyond U+10FFFF, the last code point");
+        if (value >= 0xD800 && value <= 0xDFFF) return failure(text, i, escape + " is a surrogate, not a character");
+        appendUnits(token, value);
+        i = close + 1;
+    }
+    result.tokens.push_back(std::move(token));
+    return result;
+}
+
+bool isBracketedKeyName(const std::u16string& token)
+{
+    return token.size() >= 3 && token.front() == u'[' && token.back() == u']';
+}
+
+namespace {
+
+void appendNotationCharacter(std::string& out, char32_t c)
+{
+    switch (c) {
+    case U' ': out += "\\s"; return;
+    case U'\\': out += "\\\\"; return;
+    case U'\r': out += "\\r"; return;
+    case U'\t': out += "\\t"; return;
+    case 0x1B: out += "\\e"; return;
+    case 0x08: out += "\\b"; return;
+    default: break;
+    }
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+        out += "\\u{" + hexText(c, 1) + "}";
+    } else {
+        appendUtf8(out, c);
+    }
+}
+
+} // namespace
+
+std::string sequenceNotation(std::string_view name)
+{
+    // Decode once; a byte that begins no well-formed sequence stands as U+FFFD.
+    std::u32string characters;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t length = wellFormedLength(name, i);
+        characters += length == 0 ? U'\xFFFD' : decodeAt(name, i, length);
+        i += length == 0 ? 1 : length;
+    }
+
+    // A key name is at most 31 characters between its brackets.
+    constexpr std::size_t longestKeyName = 31;
+    std::string out;
+    for (std::size_t i = 0; i < characters.size();) {
+        if (!out.empty()) out += ' ';
+        std::size_t end = i + 1;
+        if (characters[i] == U'[') {
+            std::size_t close = i + 1;
+            while (close < characters.size() && close - i - 1 <= longestKeyName && characters[close] != U']' &&
+                   characters[close] != U'[') {
+                ++close;
+            }
+            if (close < characters.size() && characters[close] == U']' && close > i + 1 &&
+                close - i - 1 <= longestKeyName) {
+                end = close + 1;
+            }
+        }
+        for (std::size_t k = i; k < end; ++k) appendNotationCharacter(out, characters[k]);
+        i = end;
+    }
+    return out;
+}

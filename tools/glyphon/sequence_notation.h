@@ -1,0 +1,31 @@
+#pragma once
+// The notation in which the command-line tool takes a sequence of key tokens:
+// tokens separated by single spaces; inside a token \s is a space, \\ a
+// backslash, \r Enter, \t Tab, \e Escape, \b Backspace and \u{HEX} any code
+// point other than a surrogate; everything else is literal UTF-8, so a
+// bracketed key name such as [Up] or [Caps\sLock] is written as it is.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct NotationError {
+    std::size_t column = 0; // 1-based, counted in characters
+    std::string message;
+};
+
+struct ParsedSequence {
+    std::vector<std::u16string> tokens;
+    bool ok = true;
+    NotationError error; // when !ok
+};
+
+// An empty text is a sequence of no tokens.
+ParsedSequence parseSequence(std::string_view text);
+
+// The inverse, for showing a definition's name as a typeable sequence: one
+// token per character, a bracketed key name kept whole.
+std::string sequenceNotation(std::string_view name);
+
+// True for a token that names a key without characters, such as "[Up]".
+bool isBracketedKeyName(const std::u16string& token);

@@ -1,0 +1,12 @@
+#pragma once
+// UTF-8 output helpers of the tool: whatever it prints is well-formed UTF-8.
+#include <string>
+#include <string_view>
+
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// An unpaired surrogate becomes U+FFFD.
+std::string utf16ToUtf8(const std::u16string& text);
+
+// A byte that begins no well-formed sequence becomes U+FFFD.
+std::string wellFormedUtf8(std::string_view text);
