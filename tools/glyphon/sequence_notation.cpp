@@ -198,15 +198,32 @@ void appendNotationCharacter(std::string& out, char32_t c)
 
 } // namespace
 
-std::string sequenceNotation(std::string_view name)
+namespace {
+
+// A byte that begins no well-formed sequence stands as U+FFFD.
+std::u32string charactersOf(std::string_view text)
 {
-    // Decode once; a byte that begins no well-formed sequence stands as U+FFFD.
     std::u32string characters;
-    for (std::size_t i = 0; i < name.size();) {
-        const std::size_t length = wellFormedLength(name, i);
-        characters += length == 0 ? U'\xFFFD' : decodeAt(name, i, length);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = wellFormedLength(text, i);
+        characters += length == 0 ? U'\xFFFD' : decodeAt(text, i, length);
         i += length == 0 ? 1 : length;
     }
+    return characters;
+}
+
+} // namespace
+
+std::string tokenNotation(std::string_view token)
+{
+    std::string out;
+    for (const char32_t c : charactersOf(token)) appendNotationCharacter(out, c);
+    return out;
+}
+
+std::string sequenceNotation(std::string_view name)
+{
+    const std::u32string characters = charactersOf(name);
 
     // A key name is at most 31 characters between its brackets.
     constexpr std::size_t longestKeyName = 31;

@@ -27,5 +27,8 @@ ParsedSequence parseSequence(std::string_view text);
 // token per character, a bracketed key name kept whole.
 std::string sequenceNotation(std::string_view name);
 
+// One token in the notation: every character escaped as needed, nothing split.
+std::string tokenNotation(std::string_view token);
+
 // True for a token that names a key without characters, such as "[Up]".
 bool isBracketedKeyName(const std::u16string& token);

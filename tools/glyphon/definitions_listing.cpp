@@ -1,0 +1,149 @@
+#include "definitions_listing.h"
+
+#include "definitions/utf8.h"
+#include "definitions_analysis.h"
+#include "json_string.h"
+#include "sequence_notation.h"
+#include "text_utf8.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Listed {
+    std::string name;
+    std::string sequence;
+    std::string result;
+    std::u32string codePoints;
+};
+
+std::vector<Listed> reachableDefinitions(const nlohmann::json& document)
+{
+    std::vector<Listed> listed;
+    if (!document.is_object()) return listed;
+    std::set<std::string> unreachable;
+    for (const auto& u : unreachableDefinitions(document)) unreachable.insert(u.name);
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const std::string& name = it.key();
+        if (!it->is_string() || name.empty() || unreachable.count(name)) continue;
+        const std::string& result = it->get_ref<const std::string&>();
+        listed.push_back({name, sequenceNotation(name), result, utf8ToCodePoints(result)});
+    }
+    return listed;
+}
+
+std::string codePointList(const std::u32string& codePoints)
+{
+    std::string out;
+    for (const char32_t c : codePoints) {
+        if (!out.empty()) out += ' ';
+        out += codePointName(c);
+    }
+    return out;
+}
+
+// The rule's character written as one token of the notation.
+std::string ruleCharacter(const std::u16string& key)
+{
+    const std::string notation = tokenNotation(utf16ToUtf8(key));
+    return notation.empty() ? "\"\"" : notation;
+}
+
+std::string ruleField(std::uint32_t value, bool arrowField)
+{
+    if (value == 0) return "none";
+    if (arrowField && value == 1) return "as plain";
+    return codePointName(value);
+}
+
+nlohmann::ordered_json ruleFieldJson(std::uint32_t value, bool arrowField)
+{
+    if (value == 0) return false;
+    if (arrowField && value == 1) return true;
+    return codePointName(value);
+}
+
+std::size_t width(const std::string& text) { return utf8ToCodePoints(text).size(); }
+
+std::string padded(const std::string& text, std::size_t columns)
+{
+    const std::size_t used = width(text);
+    return text + std::string(used < columns ? columns - used : 0, ' ');
+}
+
+// Rows of cells, each column as wide as its widest cell, two spaces apart.
+std::string table(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()), 0);
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], width(row[i]));
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += i + 1 < row.size() ? padded(row[i], widths[i] + 2) : row[i];
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string codePointName(char32_t codePoint)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    do {
+        hex.insert(hex.begin(), digits[codePoint & 0xF]);
+        codePoint >>= 4;
+    } while (codePoint != 0);
+    while (hex.size() < 4) hex.insert(hex.begin(), '0');
+    return "U+" + hex;
+}
+
+std::string listAsTable(const nlohmann::json& definitionsInForce, const std::map<std::u16string, CombiningRule>& rules)
+{
+    const std::vector<Listed> definitions = reachableDefinitions(definitionsInForce);
+    std::string out = "Definitions: " + std::to_string(definitions.size()) + "\n";
+    if (!definitions.empty()) {
+        std::vector<std::vector<std::string>> rows = {{"SEQUENCE", "RESULT", "CODE POINTS"}};
+        for (const Listed& d : definitions) {
+            rows.push_back({wellFormedUtf8(d.sequence), jsonStringFromUtf8(d.result), codePointList(d.codePoints)});
+        }
+        out += table(rows);
+    }
+    out += "\nRules: " + std::to_string(rules.size()) + "\n";
+    if (!rules.empty()) {
+        std::vector<std::vector<std::string>> rows = {{"CHARACTER", "PLAIN", "REPEATED", "AFTER [Up]", "AFTER [Down]"}};
+        for (const auto& [key, rule] : rules) {
+            rows.push_back({ruleCharacter(key), ruleField(rule.plain, false), ruleField(rule.repeated, false),
+                            ruleField(rule.afterUp, true), ruleField(rule.afterDown, true)});
+        }
+        out += table(rows);
+    }
+    return out;
+}
+
+std::string listAsJson(const nlohmann::json& definitionsInForce, const std::map<std::u16string, CombiningRule>& rules)
+{
+    nlohmann::ordered_json document = {{"definitions", nlohmann::ordered_json::array()},
+                                       {"rules", nlohmann::ordered_json::array()}};
+    for (const Listed& d : reachableDefinitions(definitionsInForce)) {
+        nlohmann::ordered_json codePoints = nlohmann::ordered_json::array();
+        for (const char32_t c : d.codePoints) codePoints.push_back(codePointName(c));
+        document["definitions"].push_back(
+            {{"sequence", d.sequence}, {"name", d.name}, {"result", d.result}, {"codePoints", codePoints}});
+    }
+    for (const auto& [key, rule] : rules) {
+        document["rules"].push_back({{"character", utf16ToUtf8(key)},
+                                     {"plain", ruleFieldJson(rule.plain, false)},
+                                     {"repeated", ruleFieldJson(rule.repeated, false)},
+                                     {"afterUp", ruleFieldJson(rule.afterUp, true)},
+                                     {"afterDown", ruleFieldJson(rule.afterDown, true)}});
+    }
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
