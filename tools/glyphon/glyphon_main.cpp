@@ -1,0 +1,130 @@
+#include "glyphon_main.h"
+
+#include "command_line.h"
+#include "definitions/definitions_table.h"
+#include "definitions_analysis.h"
+#include "definitions_listing.h"
+#include "glyphon_version.h"
+#include "plugin_bridge.h"
+#include "sequence_batch.h"
+#include "text_utf8.h"
+
+#include <istream>
+#include <ostream>
+
+namespace {
+
+FileReading readForReport(const std::string& path)
+{
+    ReadDefinitions read = readDefinitionsFile(path);
+    FileReading file;
+    file.name = path;
+    file.opened = read.opened;
+    file.document = std::move(read.document);
+    if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(read.text);
+    return file;
+}
+
+// Why the plug-in ignores a file, in a few words; empty when it does not.
+std::string whyUnusable(const std::string& path)
+{
+    const FileReading file = readForReport(path);
+    if (!file.opened) return "cannot be read";
+    if (file.document.is_discarded()) {
+        if (!file.syntaxError) return "is not valid JSON";
+        return "is not valid JSON (line " + std::to_string(file.syntaxError->line) + ", column " +
+               std::to_string(file.syntaxError->column) + ": " + file.syntaxError->why + ")";
+    }
+    if (!file.document.is_object()) return "has " + jsonTypeName(file.document) + " at the top level, not an object";
+    return "";
+}
+
+int check(const CommandLine& command, std::ostream& out, std::ostream& err)
+{
+    CheckFacts facts;
+    facts.defaults = readForReport(*command.definitionsFile);
+    if (!facts.defaults.opened) {
+        err << "glyphon: cannot read " << wellFormedUtf8(*command.definitionsFile) << '\n';
+        return 2;
+    }
+    if (command.userFile) facts.user = readForReport(*command.userFile);
+
+    const LoadOutcome outcome = loadDefinitionsFrom(*command.definitionsFile, command.userFile);
+    if (!outcome.defaultOpened) {
+        err << "glyphon: cannot read " << wellFormedUtf8(*command.definitionsFile) << '\n';
+        return 2;
+    }
+    facts.userSwitchedOff = outcome.userSwitchedOff;
+    facts.inForce = definitions;
+    facts.rulesInForce = implicitCombiningRules.size();
+    if (definitions.is_object()) {
+        const auto rules = definitions.find(implicitCombiningRulesMember);
+        if (rules != definitions.end() && rules->is_object()) facts.ruleProblems = findRuleProblems(*rules);
+    }
+
+    const CheckReport report = reportCheck(facts);
+    for (const std::string& line : report.lines) out << line << '\n';
+    out.flush();
+    return report.exitStatus;
+}
+
+// Loads the table for type and list; false (after saying why) when the
+// definitions file cannot be read.
+bool loadForUse(const CommandLine& command, const std::string& shippedDefinitionsFile, std::ostream& err)
+{
+    const std::string defaults = command.definitionsFile.value_or(shippedDefinitionsFile);
+    const LoadOutcome outcome = loadDefinitionsFrom(defaults, command.userFile);
+    if (!outcome.defaultOpened) {
+        err << "glyphon: cannot read " << wellFormedUtf8(defaults) << '\n';
+        return false;
+    }
+    if (const std::string why = whyUnusable(defaults); !why.empty()) {
+        err << "glyphon: warning: " << wellFormedUtf8(defaults) << ' ' << wellFormedUtf8(why)
+            << ": no definitions from it are in force\n";
+    }
+    if (command.userFile && outcome.userSwitchedOff) {
+        const std::string why = whyUnusable(*command.userFile);
+        err << "glyphon: warning: " << wellFormedUtf8(*command.userFile) << ' '
+            << wellFormedUtf8(why.empty() ? "cannot be used" : why) << ": using " << wellFormedUtf8(defaults)
+            << " alone\n";
+    }
+    return true;
+}
+
+} // namespace
+
+int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+               const std::string& shippedDefinitionsFile)
+{
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (!parsed.ok) {
+        err << "glyphon: " << wellFormedUtf8(parsed.error) << '\n' << usageText();
+        return 2;
+    }
+    const CommandLine& command = parsed.command;
+    switch (command.kind) {
+    case CommandKind::help:
+        out << usageText()
+            << "\n"
+               "  check  says why a definitions file does not work as meant\n"
+               "  type   prints, as a JSON string, what each sequence types\n"
+               "  list   prints every reachable definition and every rule in force\n";
+        return 0;
+    case CommandKind::version:
+        out << "glyphon " << GLYPHON_VERSION_TEXT << '\n';
+        return 0;
+    case CommandKind::check:
+        return check(command, out, err);
+    case CommandKind::type:
+        if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
+        if (!command.sequences.empty()) return typeSequenceArguments(command.sequences, out, err, typeTokens);
+        return typeSequenceLines(in, out, err, typeTokens);
+    case CommandKind::list:
+        if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
+        out << (command.json ? listAsJson(definitions, implicitCombiningRules)
+                             : listAsTable(definitions, implicitCombiningRules));
+        out.flush();
+        return 0;
+    }
+    return 2;
+}

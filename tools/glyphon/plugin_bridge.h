@@ -1,0 +1,37 @@
+#pragma once
+// The tool's only door into the plug-in's code: its reader, its loader (with
+// the merge and the rules builder), its rules check and its engine. Nothing
+// here decides anything the plug-in decides; it only calls it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "check_report.h"
+
+// One file read the way the loader reads it (a stream in the platform's text
+// mode, then the plug-in's reader). Not opened: document stays discarded.
+struct ReadDefinitions {
+    bool opened = false;
+    std::string text; // what was read, for a fault's position
+    nlohmann::json document{nlohmann::json::value_t::discarded};
+};
+ReadDefinitions readDefinitionsFile(const std::string& path);
+
+// Builds the process-wide definitions table from a default file and an
+// optional user file, exactly as the plug-in's loader does.
+struct LoadOutcome {
+    bool defaultOpened = false;   // false: nothing was loaded
+    bool userSwitchedOff = false; // the loader turned user definitions off
+};
+LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optional<std::string>& userPath);
+
+// Every rule of a rules object that would empty the rules table.
+std::vector<RuleProblem> findRuleProblems(const nlohmann::json& rulesObject);
+
+// From a fresh engine state: the Glyphon key, the tokens, and the Glyphon key
+// again when the sequence is still running with typed tokens. Tokens after
+// the sequence has ended reach the editor as plain keys. Answers the text the
+// editor received.
+std::u16string typeTokens(const std::vector<std::u16string>& tokens);
