@@ -89,7 +89,7 @@ TEST(CheckReport, EveryRuleThatEmptiesTheTableIsAnError)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"e'", "\xC3\xA9"}, {"implicit combining rules", json::object()}});
     facts.inForce = facts.defaults.document;
-    facts.ruleProblems = {{"!", "element 1 is false, not a string of one character"},
+    facts.ruleFindings = {{"!", "element 1 is false, not a string of one character"},
                           {"'", "the value has 3 elements, not 4"}};
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
@@ -159,13 +159,13 @@ TEST(CheckReport, UserRulesReplaceOrHideTheDefaultRules)
     facts.rulesInForce = 1;
     EXPECT_EQ(reportCheck(facts).lines.at(0), "u.jsonc: note: \"implicit combining rules\" replaces all the default file's rules");
 
-    facts.ruleProblems = {{"^", "element 2 is null"}};
+    facts.ruleFindings = {{"^", "element 2 is null"}};
     facts.rulesInForce = 0;
     const CheckReport broken = reportCheck(facts);
     EXPECT_EQ(broken.lines.at(1), "u.jsonc: error: rule \"^\" empties the rules table: element 2 is null");
     EXPECT_EQ(broken.exitStatus, 1);
 
-    facts.ruleProblems.clear();
+    facts.ruleFindings.clear();
     facts.user = reading("u.jsonc", {{"implicit combining rules", nullptr}});
     facts.inForce = facts.user->document;
     const CheckReport hidden = reportCheck(facts);

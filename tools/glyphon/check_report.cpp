@@ -49,7 +49,11 @@ bool reportUnusable(Report& report, const FileReading& file, const std::string& 
         std::string place = file.name;
         std::string why = "not valid JSON";
         if (file.syntaxError) {
-            place += ":" + std::to_string(file.syntaxError->line) + ":" + std::to_string(file.syntaxError->column);
+            // Appended piece by piece: g++ 12 at -O3 misreads ":" + std::to_string(...) as an overlapping copy.
+            place += ':';
+            place += std::to_string(file.syntaxError->line);
+            place += ':';
+            place += std::to_string(file.syntaxError->column);
             why = file.syntaxError->why;
         }
         report.error(place, "invalid JSON: " + why + consequence);
@@ -121,7 +125,7 @@ void reportRules(Report& report, const CheckFacts& facts, const FileReading* use
     } else if (!inForce->is_object()) {
         report.error(origin, quoted(rulesMember) + " is " + jsonTypeName(*inForce) + ", not an object: no rules are in force");
     }
-    for (const RuleProblem& problem : facts.ruleProblems) {
+    for (const RuleFinding& problem : facts.ruleFindings) {
         report.error(origin, "rule " + quoted(problem.rule) + " empties the rules table: " + problem.what);
     }
 }

@@ -12,7 +12,7 @@
 #include "json_syntax_error.h"
 
 // One rule that would empty the rules table, and why.
-struct RuleProblem {
+struct RuleFinding {
     std::string rule; // the member name (UTF-8)
     std::string what; // which element and what is wrong with it
 };
@@ -31,7 +31,7 @@ struct CheckFacts {
     bool userSwitchedOff = false;          // the loader turned user definitions off
     nlohmann::json inForce;                // the definitions document after loading
     std::size_t rulesInForce = 0;          // entries of the rules table after loading
-    std::vector<RuleProblem> ruleProblems; // of the rules object in force
+    std::vector<RuleFinding> ruleFindings; // of the rules object in force
 };
 
 struct CheckReport {

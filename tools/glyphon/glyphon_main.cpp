@@ -16,7 +16,7 @@ namespace {
 
 FileReading readForReport(const std::string& path)
 {
-    ReadDefinitions read = readDefinitionsFile(path);
+    DefinitionsText read = readDefinitionsText(path);
     FileReading file;
     file.name = path;
     file.opened = read.opened;
@@ -59,7 +59,7 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
     facts.rulesInForce = implicitCombiningRules.size();
     if (definitions.is_object()) {
         const auto rules = definitions.find(implicitCombiningRulesMember);
-        if (rules != definitions.end() && rules->is_object()) facts.ruleProblems = findRuleProblems(*rules);
+        if (rules != definitions.end() && rules->is_object()) facts.ruleFindings = findRuleFindings(*rules);
     }
 
     const CheckReport report = reportCheck(facts);

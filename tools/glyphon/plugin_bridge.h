@@ -2,6 +2,7 @@
 // The tool's only door into the plug-in's code: its reader, its loader (with
 // the merge and the rules builder), its rules check and its engine. Nothing
 // here decides anything the plug-in decides; it only calls it.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,14 +11,17 @@
 
 #include "check_report.h"
 
+// A path the user gave (UTF-8) as the plug-in's file calls take it.
+std::filesystem::path toolPath(const std::string& path);
+
 // One file read the way the loader reads it (a stream in the platform's text
 // mode, then the plug-in's reader). Not opened: document stays discarded.
-struct ReadDefinitions {
+struct DefinitionsText {
     bool opened = false;
     std::string text; // what was read, for a fault's position
     nlohmann::json document{nlohmann::json::value_t::discarded};
 };
-ReadDefinitions readDefinitionsFile(const std::string& path);
+DefinitionsText readDefinitionsText(const std::string& path);
 
 // Builds the process-wide definitions table from a default file and an
 // optional user file, exactly as the plug-in's loader does.
@@ -28,7 +32,7 @@ struct LoadOutcome {
 LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optional<std::string>& userPath);
 
 // Every rule of a rules object that would empty the rules table.
-std::vector<RuleProblem> findRuleProblems(const nlohmann::json& rulesObject);
+std::vector<RuleFinding> findRuleFindings(const nlohmann::json& rulesObject);
 
 // From a fresh engine state: the Glyphon key, the tokens, and the Glyphon key
 // again when the sequence is still running with typed tokens. Tokens after

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the glyphon tool once and holds its standard output (and, when asked,
+# its standard error and exit status) to files checked into the tree, byte
+# for byte, so the Linux tool and glyphon.exe under Wine answer alike.
+#   run_tool.sh [--input FILE] [--arguments-file FILE] --expect-output FILE
+#               [--expect-errors FILE] [--expect-status N] --capture PREFIX -- PROGRAM [ARGS...]
+# An arguments file holds one further argument a line (its line feeds are not part of them).
+set -uo pipefail
+
+input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture=
+while [[ $# -gt 0 && $1 != -- ]]; do
+  case $1 in
+    --input) input=$2; shift 2 ;;
+    --arguments-file) arguments_file=$2; shift 2 ;;
+    --expect-output) expected_output=$2; shift 2 ;;
+    --expect-errors) expected_errors=$2; shift 2 ;;
+    --expect-status) expected_status=$2; shift 2 ;;
+    --capture) capture=$2; shift 2 ;;
+    *) echo "run_tool.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+shift
+extra=()
+if [[ -n $arguments_file ]]; then
+  mapfile -t extra < "$arguments_file"
+fi
+
+"$@" "${extra[@]}" < "$input" > "$capture.out" 2> "$capture.err"
+status=$?
+
+failed=0
+if [[ $status != "$expected_status" ]]; then
+  echo "exit status $status, expected $expected_status" >&2
+  failed=1
+fi
+if ! cmp -s "$capture.out" "$expected_output"; then
+  echo "standard output differs from $expected_output:" >&2
+  diff "$expected_output" "$capture.out" >&2
+  failed=1
+fi
+if [[ -n $expected_errors ]] && ! cmp -s "$capture.err" "$expected_errors"; then
+  echo "standard error differs from $expected_errors:" >&2
+  diff "$expected_errors" "$capture.err" >&2
+  failed=1
+fi
+if [[ $failed != 0 ]]; then
+  echo "--- standard error of: $* ${extra[*]}" >&2
+  cat "$capture.err" >&2
+fi
+exit $failed
