@@ -68,7 +68,7 @@ TEST(CheckReport, InvalidJsonNamesLineAndColumn)
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
                                 "d.jsonc:3:7: error: invalid JSON: a comma after the last member or element is not "
-                                "allowed: nothing in it is used",
+                                "allowed; nothing in it is used",
                                 "0 definitions and 0 rules in force",
                             }));
     EXPECT_EQ(report.exitStatus, 1);
@@ -80,7 +80,7 @@ TEST(CheckReport, ATopLevelThatIsNoObject)
     facts.defaults = reading("d.jsonc", json::array({"a"}));
     facts.inForce = facts.defaults.document;
     const CheckReport report = reportCheck(facts);
-    EXPECT_EQ(report.lines.at(0), "d.jsonc: error: the top level is an array, not an object: nothing in it is used");
+    EXPECT_EQ(report.lines.at(0), "d.jsonc: error: the top level is an array, not an object; nothing in it is used");
     EXPECT_EQ(report.exitStatus, 1);
 }
 
@@ -135,6 +135,19 @@ TEST(CheckReport, UserFileOverridesAndHidesAsInformation)
     EXPECT_EQ(report.exitStatus, 0);
 }
 
+TEST(CheckReport, DefaultMembersTheUserFileReplacesAreNotWarnedAbout)
+{
+    CheckFacts facts;
+    facts.defaults = reading("d.jsonc", {{"--", 0}, {"q", nullptr}});
+    facts.user = reading("u.jsonc", {{"--", "\xE2\x80\x94"}});
+    facts.inForce = facts.defaults.document;
+    facts.inForce.update(facts.user->document);
+    EXPECT_EQ(reportCheck(facts).lines, (Lines{
+                                            "d.jsonc: warning: \"q\" is null, not a string: it defines nothing",
+                                            "1 definition and 0 rules in force",
+                                        }));
+}
+
 TEST(CheckReport, UnreachableNamesAreBlamedOnTheFileThatDefinesThem)
 {
     CheckFacts facts;
@@ -183,16 +196,16 @@ TEST(CheckReport, AUserFileThatIsSwitchedOff)
 
     facts.user = unreadable("u.jsonc");
     CheckReport report = reportCheck(facts);
-    EXPECT_EQ(report.lines, (Lines{"u.jsonc: error: cannot be read: the plug-in switches user definitions off",
+    EXPECT_EQ(report.lines, (Lines{"u.jsonc: error: cannot be read; the plug-in switches user definitions off",
                                    "1 definition and 0 rules in force"}));
     EXPECT_EQ(report.exitStatus, 1);
 
     facts.user = invalid("u.jsonc", 1, 2, "why");
-    EXPECT_EQ(reportCheck(facts).lines.at(0), "u.jsonc:1:2: error: invalid JSON: why: the plug-in switches user definitions off");
+    EXPECT_EQ(reportCheck(facts).lines.at(0), "u.jsonc:1:2: error: invalid JSON: why; the plug-in switches user definitions off");
 
     facts.user = reading("u.jsonc", 5);
     EXPECT_EQ(reportCheck(facts).lines.at(0),
-              "u.jsonc: error: the top level is a number, not an object: the plug-in switches user definitions off");
+              "u.jsonc: error: the top level is a number, not an object; the plug-in switches user definitions off");
 }
 
 TEST(CheckReport, MemberNamesAreQuotedAsJson)

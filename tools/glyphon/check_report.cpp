@@ -66,11 +66,12 @@ bool reportUnusable(Report& report, const FileReading& file, const std::string& 
     return false;
 }
 
-void reportDefaultMembers(Report& report, const FileReading& defaults)
+// Members the user file replaces are reported with the user file.
+void reportDefaultMembers(Report& report, const FileReading& defaults, const FileReading* user)
 {
     for (auto it = defaults.document.begin(); it != defaults.document.end(); ++it) {
         const std::string& name = it.key();
-        if (name == rulesMember) continue;
+        if (name == rulesMember || (user && member(user->document, name))) continue;
         if (!it->is_string()) {
             report.warning(defaults.name, quoted(name) + " is " + jsonTypeName(*it) + ", not a string: it defines nothing");
         } else if (name.empty()) {
@@ -140,15 +141,15 @@ std::string counted(std::size_t count, const char* one, const char* many)
 CheckReport reportCheck(const CheckFacts& facts)
 {
     Report report;
-    const bool defaultsUnusable = reportUnusable(report, facts.defaults, ": nothing in it is used");
+    const bool defaultsUnusable = reportUnusable(report, facts.defaults, "; nothing in it is used");
     const FileReading* user = nullptr;
     if (facts.user) {
-        const std::string consequence = facts.userSwitchedOff ? ": the plug-in switches user definitions off"
-                                                              : ": nothing in it is used";
+        const std::string consequence = facts.userSwitchedOff ? "; the plug-in switches user definitions off"
+                                                              : "; nothing in it is used";
         if (!reportUnusable(report, *facts.user, consequence) && !facts.userSwitchedOff) user = &*facts.user;
     }
 
-    if (!defaultsUnusable) reportDefaultMembers(report, facts.defaults);
+    if (!defaultsUnusable) reportDefaultMembers(report, facts.defaults, user);
     if (user) reportUserMembers(report, *user, facts.defaults.document);
 
     for (const UnreachableDefinition& unreachable : unreachableDefinitions(facts.inForce)) {

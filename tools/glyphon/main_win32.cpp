@@ -1,6 +1,6 @@
 // The tool's entry point on Windows: arguments arrive as UTF-16 and become
-// UTF-8; standard input and output are binary, so the output is byte for
-// byte what the Linux tool prints (line feeds, no carriage returns).
+// UTF-8; the standard streams are binary, so the output and the messages are
+// byte for byte what the Linux tool prints (line feeds, no carriage returns).
 #include "glyphon_main.h"
 
 #include <fcntl.h>
@@ -68,6 +68,7 @@ int wmain(int argc, wchar_t** argv)
 {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::ios::sync_with_stdio(false);
     try {
         std::vector<std::string> arguments;

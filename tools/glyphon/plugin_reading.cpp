@@ -1,8 +1,8 @@
-// Reading one definitions file as the loader does: a stream in the
-// platform's text mode, then the plug-in's reader.
+// Reading one definitions file with the loader's own file call; the text is
+// read again only to say where an invalid file goes wrong.
 #include "plugin_bridge.h"
 
-#include "definitions/definitions_reader.h"
+#include "definitions/definitions_file.h"
 #include "host/filesystem_path.h"
 #include "settings/text_conversion.h"
 
@@ -17,10 +17,13 @@ std::filesystem::path toolPath(const std::string& path)
 DefinitionsText readDefinitionsText(const std::string& path)
 {
     DefinitionsText read;
-    std::ifstream stream(toolPath(path));
-    if (!stream.is_open()) return read;
+    std::optional<nlohmann::json> document = readDefinitionsFile(fromUtf8(path));
+    if (!document) return read;
     read.opened = true;
-    read.text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    read.document = parseDefinitions(read.text);
+    read.document = std::move(*document);
+    if (read.document.is_discarded()) {
+        std::ifstream stream(toolPath(path)); // text mode, as the loader reads
+        read.text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
     return read;
 }
