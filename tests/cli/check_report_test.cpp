@@ -37,7 +37,7 @@ TEST(CheckReport, AGoodFileGivesOnlyTheSummary)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"e'", "\xC3\xA9"}, {"implicit combining rules", rules}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     facts.rulesInForce = 1;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{"1 definition and 1 rule in force"}));
@@ -48,7 +48,7 @@ TEST(CheckReport, WarningsKeepTheExitStatusZero)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"", "x"}, {"--", 0}, {"ss", "\xC3\x9F"}, {"ssx", "x"}, {"z", {1, 2}}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
                                 "d.jsonc: warning: the empty name never matches: a sequence always has a token",
@@ -64,7 +64,7 @@ TEST(CheckReport, InvalidJsonNamesLineAndColumn)
 {
     CheckFacts facts;
     facts.defaults = invalid("d.jsonc", 3, 7, "a comma after the last member or element is not allowed");
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
                                 "d.jsonc:3:7: error: invalid JSON: a comma after the last member or element is not "
@@ -78,7 +78,7 @@ TEST(CheckReport, ATopLevelThatIsNoObject)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", json::array({"a"}));
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines.at(0), "d.jsonc: error: the top level is an array, not an object; nothing in it is used");
     EXPECT_EQ(report.exitStatus, 1);
@@ -88,7 +88,7 @@ TEST(CheckReport, EveryRuleThatEmptiesTheTableIsAnError)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"e'", "\xC3\xA9"}, {"implicit combining rules", json::object()}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     facts.ruleFindings = {{"!", "element 1 is false, not a string of one character"},
                           {"'", "the value has 3 elements, not 4"}};
     const CheckReport report = reportCheck(facts);
@@ -105,13 +105,13 @@ TEST(CheckReport, ARulesMemberThatIsNoObjectGivesNoRules)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"implicit combining rules", json::array()}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     EXPECT_EQ(reportCheck(facts).lines.at(0),
               "d.jsonc: error: \"implicit combining rules\" is an array, not an object: no rules are in force");
     EXPECT_EQ(reportCheck(facts).exitStatus, 1);
 
     facts.defaults = reading("d.jsonc", {{"implicit combining rules", "x"}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     EXPECT_EQ(reportCheck(facts).lines.at(0), "d.jsonc: warning: \"implicit combining rules\" is a string: it is an "
                                               "ordinary definition, and no rules are in force");
     EXPECT_EQ(reportCheck(facts).exitStatus, 0);
@@ -122,8 +122,9 @@ TEST(CheckReport, UserFileOverridesAndHidesAsInformation)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"a'", "\xC3\xA1"}, {"implicit combining rules", rules}});
     facts.user = reading("u.jsonc", {{"ss", "sz"}, {"a'", nullptr}, {"q", false}, {"qq", "Q"}});
-    facts.inForce = facts.defaults.document;
-    facts.inForce.update(facts.user->document);
+    json merged = facts.defaults.document;
+    merged.update(facts.user->document);
+    facts.inForce = &merged;
     facts.rulesInForce = 1;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
@@ -140,8 +141,9 @@ TEST(CheckReport, DefaultMembersTheUserFileReplacesAreNotWarnedAbout)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"--", 0}, {"q", nullptr}});
     facts.user = reading("u.jsonc", {{"--", "\xE2\x80\x94"}});
-    facts.inForce = facts.defaults.document;
-    facts.inForce.update(facts.user->document);
+    json merged = facts.defaults.document;
+    merged.update(facts.user->document);
+    facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines, (Lines{
                                             "d.jsonc: warning: \"q\" is null, not a string: it defines nothing",
                                             "1 definition and 0 rules in force",
@@ -153,8 +155,9 @@ TEST(CheckReport, UnreachableNamesAreBlamedOnTheFileThatDefinesThem)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"ab", "1"}});
     facts.user = reading("u.jsonc", {{"ssx", "x"}, {"a", "2"}});
-    facts.inForce = facts.defaults.document;
-    facts.inForce.update(facts.user->document);
+    json merged = facts.defaults.document;
+    merged.update(facts.user->document);
+    facts.inForce = &merged;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
                                 "d.jsonc: warning: \"ab\" can never be typed: \"a\" completes first",
@@ -168,7 +171,7 @@ TEST(CheckReport, UserRulesReplaceOrHideTheDefaultRules)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"implicit combining rules", rules}});
     facts.user = reading("u.jsonc", {{"implicit combining rules", {{"^", {"\xCC\x82", false, false, false}}}}});
-    facts.inForce = facts.user->document;
+    facts.inForce = &facts.user->document;
     facts.rulesInForce = 1;
     EXPECT_EQ(reportCheck(facts).lines.at(0), "u.jsonc: note: \"implicit combining rules\" replaces all the default file's rules");
 
@@ -180,7 +183,7 @@ TEST(CheckReport, UserRulesReplaceOrHideTheDefaultRules)
 
     facts.ruleFindings.clear();
     facts.user = reading("u.jsonc", {{"implicit combining rules", nullptr}});
-    facts.inForce = facts.user->document;
+    facts.inForce = &facts.user->document;
     const CheckReport hidden = reportCheck(facts);
     EXPECT_EQ(hidden.lines.at(0),
               "u.jsonc: note: \"implicit combining rules\" hides the default file's rules with null: no rules are in force");
@@ -191,7 +194,7 @@ TEST(CheckReport, AUserFileThatIsSwitchedOff)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     facts.userSwitchedOff = true;
 
     facts.user = unreadable("u.jsonc");
@@ -212,7 +215,7 @@ TEST(CheckReport, MemberNamesAreQuotedAsJson)
 {
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"a\r\"", 1}});
-    facts.inForce = facts.defaults.document;
+    facts.inForce = &facts.defaults.document;
     EXPECT_EQ(reportCheck(facts).lines.at(0), "d.jsonc: warning: \"a\\r\\\"\" is a number, not a string: it defines nothing");
 }
 

@@ -104,9 +104,10 @@ void reportUserMembers(Report& report, const FileReading& user, const nlohmann::
     }
 }
 
-void reportRules(Report& report, const CheckFacts& facts, const FileReading* user)
+void reportRules(Report& report, const CheckFacts& facts, const nlohmann::json& definitionsInForce,
+                 const FileReading* user)
 {
-    const nlohmann::json* inForce = member(facts.inForce, rulesMember);
+    const nlohmann::json* inForce = member(definitionsInForce, rulesMember);
     const nlohmann::json* fromUser = user ? member(user->document, rulesMember) : nullptr;
     const nlohmann::json* fromDefaults = member(facts.defaults.document, rulesMember);
     const std::string& origin = fromUser ? user->name : facts.defaults.name;
@@ -140,6 +141,8 @@ std::string counted(std::size_t count, const char* one, const char* many)
 
 CheckReport reportCheck(const CheckFacts& facts)
 {
+    static const nlohmann::json nothing;
+    const nlohmann::json& inForce = facts.inForce ? *facts.inForce : nothing;
     Report report;
     const bool defaultsUnusable = reportUnusable(report, facts.defaults, "; nothing in it is used");
     const FileReading* user = nullptr;
@@ -152,16 +155,16 @@ CheckReport reportCheck(const CheckFacts& facts)
     if (!defaultsUnusable) reportDefaultMembers(report, facts.defaults, user);
     if (user) reportUserMembers(report, *user, facts.defaults.document);
 
-    for (const UnreachableDefinition& unreachable : unreachableDefinitions(facts.inForce)) {
+    for (const UnreachableDefinition& unreachable : unreachableDefinitions(inForce)) {
         const nlohmann::json* fromUser = user ? member(user->document, unreachable.name) : nullptr;
         const std::string& origin = fromUser && fromUser->is_string() ? user->name : facts.defaults.name;
         report.warning(origin, quoted(unreachable.name) + " can never be typed: " + quoted(unreachable.blockedBy) +
                                    " completes first");
     }
 
-    reportRules(report, facts, user);
+    reportRules(report, facts, inForce, user);
 
-    report.line(counted(definitionCount(facts.inForce), "definition", "definitions") + " and " +
+    report.line(counted(definitionCount(inForce), "definition", "definitions") + " and " +
                 counted(facts.rulesInForce, "rule", "rules") + " in force");
     return report.result;
 }

@@ -29,7 +29,7 @@ struct CheckFacts {
     FileReading defaults;
     std::optional<FileReading> user;
     bool userSwitchedOff = false;          // the loader turned user definitions off
-    nlohmann::json inForce;                // the definitions document after loading
+    const nlohmann::json* inForce = nullptr; // the definitions document after loading (not copied: it may be deep)
     std::size_t rulesInForce = 0;          // entries of the rules table after loading
     std::vector<RuleFinding> ruleFindings; // of the rules object in force
 };

@@ -55,7 +55,7 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
         return 2;
     }
     facts.userSwitchedOff = outcome.userSwitchedOff;
-    facts.inForce = definitions;
+    facts.inForce = &definitions;
     facts.rulesInForce = implicitCombiningRules.size();
     if (definitions.is_object()) {
         const auto rules = definitions.find(implicitCombiningRulesMember);

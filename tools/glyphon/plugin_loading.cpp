@@ -52,7 +52,8 @@ std::string describeFinding(const RuleProblem& problem, const nlohmann::json& va
     switch (problem.fault) {
     case RuleFault::notFourElements:
         if (value.is_array()) {
-            return "the value is an array of " + std::to_string(value.size()) + " elements, not 4";
+            return "the value is an array of " + std::to_string(value.size()) +
+                   (value.size() == 1 ? " element" : " elements") + ", not 4";
         }
         return "the value is " + jsonTypeName(value) + ", not an array of 4 elements";
     case RuleFault::firstNotOneCharacter:
