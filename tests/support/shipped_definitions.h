@@ -1,14 +1,17 @@
 #pragma once
-// Test helpers for the files that ship in dist/Glyphon/: a fixture that loads
-// the shipped default file as the plug-in loads it, and typing a sequence of
-// tokens through the implicit combiner and the walk of the definitions, as
-// the engine does after the Glyphon key.
-#include "definitions/definitions_loader.h"
+// Test helpers for the files that ship in dist/Glyphon/: reading one, putting
+// the default file in force as the loader does, and typing a sequence of
+// tokens through the sequence engine (for test programs linked with the
+// recording injection).
+#include "definitions/combining_rules_builder.h"
+#include "definitions/definitions_file.h"
+#include "definitions/definitions_merge.h"
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
-#include "engine/implicit_combiner.h"
-#include "settings/text_conversion.h"
-#include "support/definitions_fixture.h"
+#include "engine/key_intake.h"
+#include "engine/sequence_matching.h"
+#include "platform/sim/recorded_input.h"
+#include "support/engine_state.h"
 
 #include <fstream>
 #include <sstream>
@@ -30,92 +33,50 @@ inline std::string readText(const std::string& fileName)
     return text.str();
 }
 
-enum class Walk { complete, incomplete, noMatch };
-
-// The first string member not below the text decides.
-inline Walk walk(const std::string& text, std::string& value)
+// The default file in force alone, read and its rules built by the pieces
+// the loader uses; false when the file cannot be opened.
+inline bool loadDefaults()
 {
-    if (!definitions.is_object()) {
-        return Walk::noMatch;
+    resetEngineState();
+    auto document = readDefinitionsFile(utf8ToUtf16(path("glyphon-default.jsonc")));
+    if (!document) {
+        return false;
     }
-    const auto& members = definitions.get_ref<const nlohmann::json::object_t&>();
-    for (auto member = members.lower_bound(text); member != members.end(); ++member) {
-        if (!member->second.is_string()) {
-            continue;
-        }
-        const std::string& name = member->first;
-        if (name == text) {
-            value = member->second.get<std::string>();
-            return Walk::complete;
-        }
-        return name.compare(0, text.size(), text) == 0 ? Walk::incomplete : Walk::noMatch;
+    definitions = std::move(*document);
+    if (const nlohmann::json* rules = rulesObjectOf(definitions)) {
+        buildCombiningRules(*rules, implicitCombiningRules);
     }
-    return Walk::noMatch;
+    return true;
 }
 
 struct Typed {
-    bool ended = false;  // the sequence ended with the last token or before it
-    std::u16string text; // what was typed when it ended
+    std::size_t tokensTaken = 0; // the sequence ended with this token
+    std::u16string text;         // and typed this
 };
 
-// Types the tokens after the Glyphon key; stops at the end of the sequence.
+// The Glyphon key, then the tokens while the sequence runs; tokensTaken is 0
+// when the sequence still runs after the last one.
 inline Typed type(const std::vector<std::u16string>& tokens)
 {
-    resetCombiner();
-    std::string sequence;
-    std::u16string leftover;
-    for (const auto& token : tokens) {
-        if (combineToken(token) == CombinerStatus::rejected) {
-            leftover += token;
-        }
-        sequence += ::toUtf8(token);
-        std::string value;
-        switch (walk(sequence, value)) {
-        case Walk::complete:
-            return {true, utf8ToUtf16(value)};
-        case Walk::incomplete:
-            continue;
-        case Walk::noMatch:
-            if (combinerStatus != CombinerStatus::open) {
-                return {true, combinedText() + leftover};
-            }
-        }
+    clearRecordedInput();
+    pressGlyphonKey();
+    Typed typed;
+    for (std::size_t i = 0; i < tokens.size() && sequenceActive; ++i) {
+        processToken(tokens[i]);
+        if (!sequenceActive) typed.tokensTaken = i + 1;
     }
-    return {false, {}};
+    sequenceActive = false;
+    resetSequence();
+    if (typed.tokensTaken) typed.text = recordedText();
+    return typed;
 }
 
-// Splits a sequence as written in the files ("[Up]2", "e'") into its tokens:
-// a bracketed key name is one token, every other character is one.
-inline std::vector<std::u16string> tokens(const std::string& utf8)
+// The text typed when the sequence ends with its last token, and nothing
+// otherwise (it ended early or still runs).
+inline std::u16string typedText(const std::vector<std::u16string>& tokens)
 {
-    const std::u16string text = utf8ToUtf16(utf8);
-    std::vector<std::u16string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == u'[') {
-            const auto close = text.find(u']', i);
-            if (close != std::u16string::npos && close > i + 1) {
-                out.push_back(text.substr(i, close - i + 1));
-                i = close + 1;
-                continue;
-            }
-        }
-        const std::size_t units = (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size()) ? 2 : 1;
-        out.push_back(text.substr(i, units));
-        i += units;
-    }
-    return out;
+    const Typed typed = type(tokens);
+    return typed.tokensTaken == tokens.size() ? typed.text : std::u16string();
 }
-
-// The shipped default file in force, loaded from the plug-in's folder.
-class DefaultsFixture : public DefinitionsFixture {
-protected:
-    void SetUp() override
-    {
-        resetCombiner();
-        writeDefaultFile(readText("glyphon-default.jsonc"));
-        ASSERT_TRUE(loadDefinitions());
-    }
-    void TearDown() override { resetCombiner(); }
-};
 
 } // namespace shipped

@@ -7,6 +7,7 @@
 // categories come from utf8proc, which the Windows build does not link.
 #ifndef _WIN32
 
+#include "settings/text_conversion.h"
 #include "support/shipped_definitions.h"
 
 #include <gtest/gtest.h>
@@ -140,11 +141,11 @@ std::set<char32_t> typeable()
         for (const auto& m : marks) {
             std::vector<std::u16string> marksFirst = m;
             marksFirst.push_back(base);
-            if (const auto result = shipped::type(marksFirst); result.ended) add(result.text);
+            add(shipped::typedText(marksFirst));
             std::vector<std::u16string> baseFirst = {base};
             baseFirst.insert(baseFirst.end(), m.begin(), m.end());
             baseFirst.push_back(u"\r");
-            if (const auto result = shipped::type(baseFirst); result.ended) add(result.text);
+            add(shipped::typedText(baseFirst));
         }
     }
     return typed;
@@ -161,7 +162,15 @@ std::string family(char32_t c)
     return "other";
 }
 
-using ComposeCoverage = shipped::DefaultsFixture;
+class ComposeCoverage : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(shipped::loadDefaults()); }
+    void TearDown() override
+    {
+        resetEngineState();
+        clearRecordedInput();
+    }
+};
 
 TEST_F(ComposeCoverage, DefaultsTypeWhatTheComposeTableOffers)
 {
