@@ -21,7 +21,9 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::string utf16ToUtf8(const std::u16string& text)
+namespace {
+
+std::string fromUtf16(const std::u16string& text, bool keepUnpairedSurrogates)
 {
     std::string out;
     out.reserve(text.size());
@@ -31,12 +33,24 @@ std::string utf16ToUtf8(const std::u16string& text)
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+        } else if (unit >= 0xD800 && unit <= 0xDFFF && !keepUnpairedSurrogates) {
             c = 0xFFFD;
         }
         appendUtf8(out, c);
     }
     return out;
+}
+
+} // namespace
+
+std::string utf16ToUtf8(const std::u16string& text)
+{
+    return fromUtf16(text, false);
+}
+
+std::string argumentToUtf8(const std::u16string& argument)
+{
+    return fromUtf16(argument, true);
 }
 
 std::string wellFormedUtf8(std::string_view text)
