@@ -71,6 +71,66 @@ TEST_F(BadInput, RandomKeyMessages)
     }
 }
 
+enum class State { idle, waiting, collecting };
+
+State currentState()
+{
+    if (!sequenceActive) return State::idle;
+    return typedSequence.empty() ? State::waiting : State::collecting;
+}
+
+// Every transition a random run of real keys takes is a row of the table.
+TEST_F(BadInput, RandomKeysFollowTheStateTable)
+{
+    std::mt19937 random(5);
+    resetSimulatedDesktop(SimulatedLayout::us);
+    definitions = {{"ab1", "X"}, {"q", "Q"}, {"[F5]z", "F"}};
+    implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}};
+    const unsigned keys[] = {VK_INSERT, 'A', 'B', '1', 'Q', 'Z', 0xDE, VK_RETURN, VK_F5, VK_SHIFT, VK_CAPITAL, VK_UP};
+    bool down[256] = {};
+    for (int i = 0; i < 20000; ++i) {
+        const SimulatedKey key = standardKey(keys[random() % std::size(keys)]);
+        const bool press = random() % 3 != 0;
+        const bool repeat = press && down[key.virtualKey];
+        down[key.virtualKey] = press;
+        std::uint32_t flags = 1 | (key.scanCode << 16) | (key.extended ? keyFlagExtended : 0);
+        if (!press || repeat) flags |= keyFlagWasDown;
+        if (!press) flags |= keyFlagReleased;
+        const bool skipping = injectedKeysToSkip > 0;
+        const bool isGlyphonKey = key.virtualKey == VK_INSERT && !(simulatedKeyboard.keyState[VK_SHIFT] & 0x80);
+        const State before = currentState();
+
+        const bool consumed = dispatchKey(key.virtualKey, flags);
+        const State after = currentState();
+        const auto where = testing::Message() << "step " << i << " key " << key.virtualKey << " flags " << std::hex << flags;
+        if (skipping) {
+            ASSERT_FALSE(consumed) << where;
+            ASSERT_EQ(after, before) << where;
+        } else if (before == State::idle) {
+            ASSERT_EQ(consumed, isGlyphonKey && press) << where; // Idle never holds typed text
+            ASSERT_EQ(after, isGlyphonKey && press ? State::waiting : State::idle) << where;
+        } else if (!isGlyphonKey) {
+            ASSERT_TRUE(consumed) << where;
+            if (!press || repeat) {
+                ASSERT_EQ(after, before) << where;
+            }
+        } else if (!press) {
+            ASSERT_TRUE(consumed) << where;
+            ASSERT_EQ(after, before) << where;
+        } else if (before == State::waiting) {
+            ASSERT_FALSE(consumed) << where;
+            ASSERT_EQ(after, State::idle) << where;
+        } else {
+            ASSERT_TRUE(consumed) << where;
+            ASSERT_EQ(after, State::waiting) << where;
+        }
+        // The thread's key state follows the keys, as when they are taken from the queue.
+        applyKeyToThreadState(key.virtualKey, key.scanCode, key.extended, press);
+        simulatedDesktop.input.clear();
+        if (simulatedDesktop.injections.size() > 1000) simulatedDesktop.injections.clear();
+    }
+}
+
 TEST_F(BadInput, ExtremeParameters)
 {
     const std::uintptr_t wParams[] = {0, 0xFF, 0x100, VK_PACKET | 0x100, std::numeric_limits<std::uintptr_t>::max()};

@@ -46,7 +46,7 @@ bool isExtended(WORD virtualKey)
 {
     switch (virtualKey) {
     case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_APPS:
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_APPS: case VK_NUMLOCK:
         return true;
     default:
         return false;
@@ -226,6 +226,36 @@ TEST_F(RealTyping, GlyphonKeyWritesOutTheUnfinishedSequence)
 bool capsLockOn()
 {
     return (GetKeyState(VK_CAPITAL) & 1) != 0;
+}
+
+bool numLockOn()
+{
+    return (GetKeyState(VK_NUMLOCK) & 1) != 0;
+}
+
+TEST_F(RealTyping, NamedKeysAndLockKeysInsideASequence)
+{
+    definitions = {{"[F5]", "F"}, {"[Num Lock]1", "N"}, {"[Caps Lock]1", "C"}, {"[Up]2", "\xC2\xB2"}};
+    bool numLockBefore = false, numLockAfter = true, capsLockAfter = true;
+    typeScenario([&] {
+        numLockBefore = numLockOn();
+        tap(VK_INSERT);
+        tap(VK_F5);
+        tap(VK_INSERT);
+        tap(VK_NUMLOCK);
+        typeCharacters(L"1");
+        numLockAfter = numLockOn();
+        tap(VK_INSERT);
+        tap(VK_CAPITAL);
+        typeCharacters(L"1");
+        capsLockAfter = capsLockOn();
+        tap(VK_INSERT);
+        tap(VK_UP);
+        typeCharacters(L"2");
+    });
+    EXPECT_EQ(text(), L"FNC\u00B2");
+    EXPECT_EQ(numLockAfter, numLockBefore);
+    EXPECT_FALSE(capsLockAfter);
 }
 
 TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
