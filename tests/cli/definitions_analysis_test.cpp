@@ -35,6 +35,16 @@ TEST(UnreachableDefinitions, BlockedNamesFollowTheirBlockerEvenWithSiblingsBetwe
               (std::vector<std::pair<std::string, std::string>>{{"a!", "a"}, {"ab", "a"}, {"b\xC3\xA9", "b"}}));
 }
 
+TEST(UnreachableDefinitions, APrefixEndingInsideAKeyNameBlocksNothing)
+{
+    // The Up key gives the token "[Up]" at once, so "[" and "[U" never
+    // complete on the way to "[Up]2"; typed as "[" and "x", "[x" is blocked.
+    const json document = {{"[", "1"}, {"[U", "2"}, {"[Up]2", "3"}, {"[Up]22", "5"}, {"[x", "6"},
+                           {"a[Caps Lock]", "7"}, {"a[", "8"}, {"a[]", "9"}};
+    EXPECT_EQ(unreachable(document), (std::vector<std::pair<std::string, std::string>>{
+                                         {"[U", "["}, {"[Up]22", "[Up]2"}, {"[x", "["}, {"a[]", "a["}}));
+}
+
 TEST(UnreachableDefinitions, NothingInADocumentThatIsNoObject)
 {
     EXPECT_TRUE(unreachable(json::array({"a", "ab"})).empty());

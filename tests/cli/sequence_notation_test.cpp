@@ -117,6 +117,24 @@ TEST(KeyNames, AreBracketedTokensOfAtLeastOneCharacter)
     EXPECT_FALSE(isBracketedKeyName(u"[a"));
 }
 
+TEST(KeyNames, AreFoundInNamesAsByteSpans)
+{
+    const auto spans = [](std::string_view name) {
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+        for (const ByteSpan& span : keyNameSpans(name)) found.emplace_back(span.begin, span.end);
+        return found;
+    };
+    using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(spans("[Up]2"), (Spans{{0, 4}}));
+    EXPECT_EQ(spans("a[Caps Lock][F5]"), (Spans{{1, 12}, {12, 16}}));
+    EXPECT_EQ(spans("[[Up]]"), (Spans{{1, 5}}));
+    EXPECT_EQ(spans("[] [ ]"), (Spans{{3, 6}}));
+    EXPECT_EQ(spans("[\xC3\xA9]"), (Spans{{0, 4}}));
+    EXPECT_EQ(spans("[" + std::string(31, 'x') + "]"), (Spans{{0, 33}}));
+    EXPECT_EQ(spans("[" + std::string(32, 'x') + "]"), Spans{});
+    EXPECT_EQ(spans("[Up"), Spans{});
+}
+
 // A definition's name shown as a sequence the tool can type back.
 TEST(SequenceNotationOfNames, SplitsCharactersAndKeepsKeyNames)
 {

@@ -1,21 +1,46 @@
 #include "definitions_analysis.h"
 
+#include "sequence_notation.h"
+
+namespace {
+
+// True when a prefix of this length ends inside one of the name's bracketed
+// key names: typing that key gives the whole name at once, so the prefix is
+// never the sequence text and cannot complete first.
+bool endsInsideKeyName(const std::string& name, std::size_t prefixLength)
+{
+    for (const ByteSpan& span : keyNameSpans(name)) {
+        if (prefixLength > span.begin && prefixLength < span.end) return true;
+    }
+    return false;
+}
+
+bool beginsWith(const std::string& name, const std::string& prefix)
+{
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
 std::vector<UnreachableDefinition> unreachableDefinitions(const nlohmann::json& document)
 {
     std::vector<UnreachableDefinition> found;
     if (!document.is_object()) return found;
-    // Members are ordered byte by byte, so every name that begins with a
-    // complete name follows it directly: the last reachable name is the only
-    // one that can block the next.
-    const std::string* blocker = nullptr;
+    // Members are ordered byte by byte, so the names that begin with a name
+    // follow it directly: the complete names that begin the current one are
+    // always the chain of nested names kept here, shortest first.
+    std::vector<const std::string*> chain;
     for (auto member = document.begin(); member != document.end(); ++member) {
         const std::string& name = member.key();
         if (!member->is_string() || name.empty()) continue;
-        if (blocker && name.size() > blocker->size() && name.compare(0, blocker->size(), *blocker) == 0) {
-            found.push_back({name, *blocker});
-        } else {
-            blocker = &name;
+        while (!chain.empty() && !beginsWith(name, *chain.back())) chain.pop_back();
+        for (const std::string* prefix : chain) {
+            if (!endsInsideKeyName(name, prefix->size())) {
+                found.push_back({name, *prefix});
+                break;
+            }
         }
+        chain.push_back(&name);
     }
     return found;
 }

@@ -221,28 +221,41 @@ std::string tokenNotation(std::string_view token)
     return out;
 }
 
+std::vector<ByteSpan> keyNameSpans(std::string_view name)
+{
+    constexpr std::size_t longestKeyName = 31; // characters between the brackets
+    std::vector<ByteSpan> spans;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != '[') continue;
+        std::size_t characters = 0;
+        std::size_t k = i + 1;
+        for (; k < name.size() && name[k] != '[' && name[k] != ']' && characters <= longestKeyName; ++k) {
+            if ((static_cast<unsigned char>(name[k]) & 0xC0) != 0x80) ++characters;
+        }
+        if (k < name.size() && name[k] == ']' && characters >= 1 && characters <= longestKeyName) {
+            spans.push_back({i, k + 1});
+            i = k;
+        }
+    }
+    return spans;
+}
+
 std::string sequenceNotation(std::string_view name)
 {
-    const std::u32string characters = charactersOf(name);
-
-    // A key name is at most 31 characters between its brackets.
-    constexpr std::size_t longestKeyName = 31;
     std::string out;
-    for (std::size_t i = 0; i < characters.size();) {
+    const std::vector<ByteSpan> spans = keyNameSpans(name);
+    auto span = spans.begin();
+    for (std::size_t i = 0; i < name.size();) {
         if (!out.empty()) out += ' ';
-        std::size_t end = i + 1;
-        if (characters[i] == U'[') {
-            std::size_t close = i + 1;
-            while (close < characters.size() && close - i - 1 <= longestKeyName && characters[close] != U']' &&
-                   characters[close] != U'[') {
-                ++close;
-            }
-            if (close < characters.size() && characters[close] == U']' && close > i + 1 &&
-                close - i - 1 <= longestKeyName) {
-                end = close + 1;
-            }
+        std::size_t end;
+        if (span != spans.end() && span->begin == i) {
+            end = span->end;
+            ++span;
+        } else {
+            const std::size_t length = wellFormedLength(name, i);
+            end = i + (length == 0 ? 1 : length);
         }
-        for (std::size_t k = i; k < end; ++k) appendNotationCharacter(out, characters[k]);
+        out += tokenNotation(name.substr(i, end - i));
         i = end;
     }
     return out;

@@ -23,6 +23,15 @@ struct ParsedSequence {
 // An empty text is a sequence of no tokens.
 ParsedSequence parseSequence(std::string_view text);
 
+// Where a name holds bracketed key names ("[" + 1 to 31 characters other
+// than brackets + "]"): byte ranges [begin, end), in order. Such a run can be
+// one token, the name of a key without characters.
+struct ByteSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+std::vector<ByteSpan> keyNameSpans(std::string_view name);
+
 // The inverse, for showing a definition's name as a typeable sequence: one
 // token per character, a bracketed key name kept whole.
 std::string sequenceNotation(std::string_view name);
