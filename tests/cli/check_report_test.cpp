@@ -101,6 +101,25 @@ TEST(CheckReport, EveryRuleThatEmptiesTheTableIsAnError)
     EXPECT_EQ(report.exitStatus, 1);
 }
 
+TEST(CheckReport, RulesNamedByMoreThanTwoUnitsAreNeverUsed)
+{
+    CheckFacts facts;
+    const json rule = {"\xCC\x81", false, false, false};
+    facts.defaults = reading("d.jsonc", {{"implicit combining rules",
+                                          {{"'", rule}, {"\xF0\x9D\x91\xA5", rule}, {"^x", rule}, {"abc", rule}, {"", rule}}}});
+    facts.inForce = &facts.defaults.document;
+    facts.rulesInForce = 5;
+    const CheckReport report = reportCheck(facts);
+    EXPECT_EQ(report.lines, (Lines{
+                                "d.jsonc: warning: rule \"\" is never used: only tokens of one or two UTF-16 units "
+                                "are looked up among the rules",
+                                "d.jsonc: warning: rule \"abc\" is never used: only tokens of one or two UTF-16 "
+                                "units are looked up among the rules",
+                                "0 definitions and 5 rules in force",
+                            }));
+    EXPECT_EQ(report.exitStatus, 0);
+}
+
 TEST(CheckReport, ARulesMemberThatIsNoObjectGivesNoRules)
 {
     CheckFacts facts;

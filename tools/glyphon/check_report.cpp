@@ -1,6 +1,7 @@
 #include "check_report.h"
 
 #include "definitions/definitions_table.h"
+#include "definitions/utf8.h"
 #include "definitions_analysis.h"
 #include "json_string.h"
 #include "text_utf8.h"
@@ -129,6 +130,16 @@ void reportRules(Report& report, const CheckFacts& facts, const nlohmann::json& 
     }
     for (const RuleFinding& problem : facts.ruleFindings) {
         report.error(origin, "rule " + quoted(problem.rule) + " empties the rules table: " + problem.what);
+    }
+    if (inForce->is_object() && facts.ruleFindings.empty()) {
+        // The combiner looks up only tokens of one or two UTF-16 units.
+        for (auto rule = inForce->begin(); rule != inForce->end(); ++rule) {
+            const std::size_t units = utf8ToUtf16(rule.key()).size();
+            if (units == 0 || units > 2) {
+                report.warning(origin, "rule " + quoted(rule.key()) +
+                                           " is never used: only tokens of one or two UTF-16 units are looked up among the rules");
+            }
+        }
     }
 }
 
