@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,6 +361,108 @@ TEST_F(ShippedDefaults, GreekAlphabetFollowsTheGreekLayout)
             const auto typed = shipped::typedText({u"g", std::u16string(1, static_cast<char16_t>(key))});
             EXPECT_EQ(hexUnits(typed), hexUnits(std::u16string(1, letter))) << "g" << key;
         }
+    }
+}
+
+
+// ---- the examples in the file's own comments
+
+bool isAscii(const std::string& word)
+{
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+bool isNonAscii(const std::string& word)
+{
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// One key as a comment writes it: a bracketed key name, Enter, Space, or one character.
+bool isKeyWord(const std::string& word)
+{
+    return word == "Enter" || word == "Space" || word.size() == 1 ||
+           (word.size() > 2 && word.front() == '[' && word.back() == ']');
+}
+
+std::u16string keyToken(const std::string& word)
+{
+    return word == "Enter" ? u"\r" : word == "Space" ? u" " : utf8ToUtf16(word);
+}
+
+// A name as the file writes it: bracketed key names, and single characters.
+std::vector<std::u16string> nameTokens(const std::string& name)
+{
+    std::vector<std::u16string> tokens;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto close = name.find(']', i);
+        if (name[i] == '[' && close != std::string::npos && close > i + 1) {
+            tokens.push_back(utf8ToUtf16(name.substr(i, close - i + 1)));
+            i = close + 1;
+        } else {
+            tokens.push_back(utf8ToUtf16(name.substr(i, 1)));
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+struct Example {
+    std::vector<std::u16string> tokens;
+    std::string typed;
+    std::string line;
+};
+
+// The comments show examples in two forms: keys separated by spaces, an
+// arrow and the result ("^ ' e  ->  ế"), and a name followed by its result
+// ("ss ß", "-[Right] →"). Words of prose that happen to stand before a
+// character ("the cent sign ¢") are not examples.
+std::vector<Example> commentExamples(const std::string& text)
+{
+    const std::set<std::string> prose = {"acute", "grave", "below", "breve", "for", "give", "gives",
+                                          "is", "sign", "type", "U+00AE"};
+    std::vector<Example> examples;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto comment = line.find("//");
+        if (comment == std::string::npos || line.find_first_not_of(' ') != comment) continue;
+        std::vector<std::string> words; // split at every space: an empty word marks two spaces
+        std::istringstream parts(line.substr(comment + 2));
+        for (std::string word; std::getline(parts, word, ' ');) words.push_back(word);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            std::string value = words[i];
+            while (!value.empty() && std::string(",.;)").find(value.back()) != std::string::npos) value.pop_back();
+            if (!isNonAscii(value)) continue;
+            std::size_t arrow = i - 1;
+            if (words[arrow].empty() && arrow > 0) --arrow;
+            if (words[arrow] == "->") {
+                std::vector<std::u16string> tokens;
+                std::size_t k = arrow;
+                if (k > 0 && words[k - 1].empty()) --k;
+                while (k > 0 && isKeyWord(words[k - 1])) tokens.insert(tokens.begin(), keyToken(words[--k]));
+                if (!tokens.empty()) { // otherwise "->" is itself a name (->  →)
+                    examples.push_back({tokens, value, line});
+                    continue;
+                }
+            }
+            std::string name = words[i - 1];
+            if (!isAscii(name) || prose.count(name)) continue;
+            if (name.size() > 1 && name.front() == '(' && !definitions.contains(name)) name.erase(0, 1);
+            examples.push_back({nameTokens(name), value, line});
+        }
+    }
+    return examples;
+}
+
+TEST_F(ShippedDefaults, EveryExampleInTheCommentsTypesWhatItShows)
+{
+    const std::vector<Example> examples = commentExamples(shipped::readText("glyphon-default.jsonc"));
+    EXPECT_GT(examples.size(), 250u);
+    for (const Example& example : examples) {
+        ASSERT_FALSE(example.tokens.empty()) << example.line;
+        const shipped::Typed typed = shipped::type(example.tokens);
+        EXPECT_EQ(typed.tokensTaken, example.tokens.size()) << joined(example.tokens) << " in: " << example.line;
+        EXPECT_EQ(toUtf8(typed.text), example.typed) << joined(example.tokens) << " in: " << example.line;
     }
 }
 
