@@ -153,6 +153,13 @@ const Promise promises[] = {
     {{"g", "'", "Space"}, "΄"},
     {{"g", "'", "Enter"}, "ǵ"},
     {{"g", "(", "Enter"}, "ğ"},
+    // Greek letters from a Greek layout take the Greek marks.
+    {{"α", "[Up]", ")", "'", "Enter"}, "ἄ"},
+    {{"α", "[Up]", "~", "Enter"}, "ᾶ"},
+    {{"α", "[Down]", "|", "Enter"}, "ᾳ"},
+    {{"[Up]", "(", "ω"}, "ὡ"},
+    {{"ω", "[Up]", "(", "[Up]", "~", "[Down]", "|", "Enter"}, "ᾧ"},
+    {{"ι", "\"", "'", "Enter"}, "ΐ"},
     // Quotation marks, dashes, dots.
     {{"'", "6"}, "‘"},
     {{"'", "9"}, "’"},
