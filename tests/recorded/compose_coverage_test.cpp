@@ -108,8 +108,9 @@ char32_t nfc(char32_t c)
     return codePoints.size() == 1 ? codePoints[0] : c;
 }
 
-// Everything one sequence of the default file types as a single character.
-std::set<char32_t> typeable()
+// Everything one sequence of the default file types as a single character,
+// with the keyboard characters and the extra bases as bases.
+std::set<char32_t> typeable(const std::u16string& extraBases = {})
 {
     std::set<char32_t> typed;
     const auto add = [&typed](const std::u16string& text) {
@@ -135,7 +136,9 @@ std::set<char32_t> typeable()
             marks.push_back(both);
         }
     }
-    for (char16_t b = 0x21; b < 0x7F; ++b) {
+    std::u16string bases = extraBases;
+    for (char16_t b = 0x21; b < 0x7F; ++b) bases += b;
+    for (const char16_t b : bases) {
         const std::u16string base(1, b);
         if (implicitCombiningRules.count(base)) continue;
         for (const auto& m : marks) {
@@ -172,33 +175,58 @@ protected:
     }
 };
 
+struct Coverage {
+    std::size_t counted = 0;
+    std::size_t covered = 0;
+    std::map<std::string, std::string> missing; // by family
+};
+
+Coverage measure(const std::set<char32_t>& offered, const std::set<char32_t>& typed)
+{
+    Coverage coverage;
+    for (const char32_t c : offered) {
+        if (!counted(c)) continue;
+        ++coverage.counted;
+        if (typed.count(c) || typed.count(nfc(c))) {
+            ++coverage.covered;
+        } else {
+            coverage.missing[family(c)] += utf8(c);
+        }
+    }
+    return coverage;
+}
+
+double percent(const Coverage& coverage)
+{
+    return 100.0 * static_cast<double>(coverage.covered) / static_cast<double>(coverage.counted);
+}
+
 TEST_F(ComposeCoverage, DefaultsTypeWhatTheComposeTableOffers)
 {
     const std::set<char32_t> offered = composeResults();
     ASSERT_GT(offered.size(), 1000u) << composeTable << " is missing or unreadable (package libx11-data)";
-    const std::set<char32_t> typed = typeable();
-    std::size_t target = 0;
-    std::map<std::string, std::string> missing;
-    for (const char32_t c : offered) {
-        if (!counted(c)) continue;
-        ++target;
-        if (typed.count(c) || typed.count(nfc(c))) continue;
-        missing[family(c)] += utf8(c);
-    }
-    const std::size_t covered = target - [&] {
-        std::size_t n = 0;
-        for (const auto& [name, characters] : missing) n += utf8ToCodePoints(characters).size();
-        return n;
-    }();
-    const double percent = 100.0 * static_cast<double>(covered) / static_cast<double>(target);
-    std::cout << "X11 compose coverage: " << covered << " of " << target << " characters (" << percent << " %)\n";
-    for (const auto& [name, characters] : missing) {
+    const Coverage us = measure(offered, typeable());
+    std::cout << "X11 compose coverage: " << us.covered << " of " << us.counted << " characters (" << percent(us)
+              << " %)\n";
+    for (const auto& [name, characters] : us.missing) {
         std::cout << "  not typed, " << name << " (" << utf8ToCodePoints(characters).size() << "): " << characters
                   << "\n";
     }
-    RecordProperty("covered", static_cast<int>(covered));
-    RecordProperty("counted", static_cast<int>(target));
-    EXPECT_GE(percent, 89.0);
+    RecordProperty("covered", static_cast<int>(us.covered));
+    RecordProperty("counted", static_cast<int>(us.counted));
+    EXPECT_GE(percent(us), 89.0);
+
+    // The compose table builds polytonic Greek from the keys of a Greek
+    // layout; with such a layout the Greek letters are bases too.
+    std::u16string greek;
+    for (char16_t c = u'α'; c <= u'ω'; ++c) greek += c;
+    for (char16_t c = u'Α'; c <= u'Ω'; ++c) {
+        if (c != 0x03A2) greek += c; // no capital final sigma
+    }
+    const Coverage withGreek = measure(offered, typeable(greek));
+    std::cout << "  with a Greek layout as well: " << withGreek.covered << " of " << withGreek.counted << " ("
+              << percent(withGreek) << " %)\n";
+    EXPECT_GT(withGreek.covered, us.covered);
 }
 
 } // namespace
