@@ -146,12 +146,24 @@ TEST_F(ShippedModel, UncommentedRulesAreTheDefaultRules)
     EXPECT_EQ(edited[implicitCombiningRulesMember], definitions[implicitCombiningRulesMember]);
 }
 
+// The model's bytes become a new editor document as they are: UTF-8 without
+// a byte-order mark. The default file is kept the same way.
+TEST_F(ShippedModel, BothFilesAreUtf8WithoutByteOrderMark)
+{
+    for (const char* name : {modelFileName, defaultFileName}) {
+        const std::string text = shipped::readText(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_NE(text.rfind("\xEF\xBB\xBF", 0), 0u) << name << " begins with a byte-order mark";
+        EXPECT_EQ(utf8ToCodePoints(text).find(U'\uFFFD'), std::u32string::npos) << name << " is not well-formed UTF-8";
+    }
+}
+
 // What the model teaches: each of these is explained in its comments.
 TEST_F(ShippedModel, TeachesTheFormat)
 {
     const std::string text = shipped::readText(modelFileName);
     for (const char* topic : {"\"ss\": null", "REPLACES ALL the default rules", "[Up]", "[Down]", "[F5]",
-                              "\\r", "dead key", "leading 0"}) {
+                              "\\r", "dead key", "leading 0", "Glyphon asks"}) {
         EXPECT_NE(text.find(topic), std::string::npos) << topic;
     }
 }
