@@ -265,6 +265,23 @@ const Promise promises[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ShippedPromise, testing::ValuesIn(promises));
 
+// The comments' other way of ending a combination: the Glyphon key types it
+// and begins the next sequence.
+TEST_F(ShippedDefaults, GlyphonKeyEndsACombinationAndBeginsTheNext)
+{
+    clearRecordedInput();
+    pressGlyphonKey();
+    processToken(u"e");
+    processToken(u"'");
+    pressGlyphonKey();
+    EXPECT_EQ(recordedText(), u"\u00E9");
+    EXPECT_TRUE(sequenceActive);
+    processToken(u"s");
+    processToken(u"s");
+    EXPECT_EQ(recordedText(), u"\u00E9\u00DF");
+    EXPECT_FALSE(sequenceActive);
+}
+
 // The ways of typing one mark: a rule character, typed once, twice, or after
 // an arrow that changes the mark.
 struct MarkForm {
