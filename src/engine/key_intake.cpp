@@ -134,6 +134,12 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
         return callNextHook(code, removalFlag, message);
     }
     if (dispatchKey(message.wParam, static_cast<std::uint32_t>(message.lParam))) {
+        // The Menu key opens its menu when the window sees it released: once
+        // that release is consumed, no menu follows, and a later one (the
+        // user's own, after the sequence) must not be swallowed in its place.
+        if (key == VK_APPS && (message.message == WM_KEYUP || message.message == WM_SYSKEYUP)) {
+            suppressContextMenu = false;
+        }
         return consume(message);
     }
     if ((glyphonKey.get() & 0xFF) == VK_APPS) {

@@ -234,6 +234,20 @@ TEST_F(Typing, MenuKeyInsideASequenceOpensNoMenu)
     EXPECT_EQ(window().contextMenus, 1) << "only once";
 }
 
+TEST_F(Typing, MenuKeyWhoseReleaseWasConsumedLeavesTheNextMenuAlone)
+{
+    // The sequence goes on past the Menu key, so its release is consumed and
+    // no context menu follows from it.
+    definitions = {{"[Application]x", "M"}};
+    tapKey(VK_INSERT);
+    tapKey(VK_APPS);
+    typeKeys(u"x");
+    EXPECT_EQ(window().text, u"M");
+    EXPECT_EQ(window().keyReleases(), (Keys{VK_PACKET, 'X'}));
+    tapKey(VK_APPS);
+    EXPECT_EQ(window().contextMenus, 1) << "the user's next Menu key opens its menu";
+}
+
 TEST_F(Typing, ContextMenusDuringASequenceAreSwallowed)
 {
     tapKey(VK_INSERT);
