@@ -47,12 +47,14 @@ void resetSequence()
     resetCombiner();
 }
 
-bool pressGlyphonKey()
+bool pressGlyphonKey(bool autoRepeat)
 {
+    // The system switches a lock key when it goes down, never while it is
+    // held: an auto-repeat leaves nothing to switch back.
     if (!sequenceActive) {
         sequenceActive = true;
         resetSequence();
-        restoreLockKey(0);
+        if (!autoRepeat) restoreLockKey(0);
         return true;
     }
     if (typedSequence.empty()) {
@@ -61,7 +63,7 @@ bool pressGlyphonKey()
         return false;
     }
     // Writes out the unfinished sequence; a new, empty one begins at once.
-    restoreLockKey(0);
+    if (!autoRepeat) restoreLockKey(0);
     sendText(fallbackText());
     resetSequence();
     return true;
@@ -93,7 +95,7 @@ bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
         return false;
     }
     if (isGlyphonKey) {
-        return isRelease ? releaseGlyphonKey() : pressGlyphonKey();
+        return isRelease ? releaseGlyphonKey() : pressGlyphonKey((keyFlags & keyFlagWasDown) != 0);
     }
     // Only the first press of a key feeds the sequence; releases and
     // auto-repeats are consumed without effect.

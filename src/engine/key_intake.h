@@ -28,7 +28,8 @@ bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 // sequenceActive alone.
 void resetSequence();
 
-// A press and a release of the Glyphon key, as dispatchKey handles them;
-// a program can drive the engine with these and processToken alone.
-bool pressGlyphonKey();
+// A press (or an auto-repeat of the held key) and a release of the Glyphon
+// key, as dispatchKey handles them; a program can drive the engine with these
+// and processToken alone.
+bool pressGlyphonKey(bool autoRepeat = false);
 bool releaseGlyphonKey();

@@ -197,6 +197,25 @@ TEST_F(Typing, CapsLockAsGlyphonKeyPressedTwiceSwitchesTheLock)
     EXPECT_EQ(window().text, u"A");
 }
 
+TEST_F(Typing, CapsLockAsGlyphonKeyHeldDownKeepsTheLockState)
+{
+    // Only the first press switches the lock; its auto-repeats start and end
+    // sequences in turn, and switch nothing that would need switching back.
+    for (const bool lockOn : {false, true}) {
+        for (int repeats = 0; repeats <= 4; ++repeats) {
+            start(SimulatedLayout::us);
+            glyphonKey.set(VK_CAPITAL);
+            if (lockOn) simulatedKeyboard.keyState[VK_CAPITAL] = 1;
+            holdKey(VK_CAPITAL, repeats);
+            releaseKey(VK_CAPITAL);
+            const auto where = testing::Message() << repeats << " repeats, lock " << (lockOn ? "on" : "off");
+            EXPECT_EQ(sequenceActive, repeats % 2 == 0) << where;
+            EXPECT_EQ(capsLockOn(), lockOn) << where;
+            EXPECT_EQ(injectedKeysToSkip, 0) << where;
+        }
+    }
+}
+
 TEST_F(Typing, LockKeysInsideASequenceKeepTheirState)
 {
     definitions = {{"[Num Lock]1", "N"}, {"[Caps Lock]1", "C"}};

@@ -228,6 +228,8 @@ TEST_F(DesktopModel, TheHookSeesWhatTheSystemShowsIt)
         {"Shift with a letter", {press(VK_SHIFT), press('A'), release('A'), release(VK_SHIFT)}},
         {"auto-repeat", {press('Q'), press('Q'), press('Q'), release('Q')}},
         {"Caps Lock switches when it goes down", {press(VK_CAPITAL), release(VK_CAPITAL), press('A'), release('A')}},
+        {"Caps Lock held down: its auto-repeats switch nothing",
+         {press(VK_CAPITAL), press(VK_CAPITAL), press(VK_CAPITAL), release(VK_CAPITAL)}},
         {"a lock restore: release and press while held",
          {press(VK_CAPITAL), release(VK_CAPITAL), press(VK_CAPITAL), release(VK_CAPITAL)}},
         {"Alt with a letter", {press(VK_MENU), press('B'), release('B'), release(VK_MENU)}},

@@ -302,4 +302,28 @@ TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
     }
 }
 
+TEST_F(RealTyping, CapsLockAsGlyphonKeyHeldDownKeepsTheLockState)
+{
+    glyphonKey.set(VK_CAPITAL);
+    for (const bool lockOn : {false, true}) {
+        bool lockAtStart = !lockOn, lockAfterwards = !lockOn, activeAfterwards = false;
+        typeScenario([&] {
+            if (capsLockOn() != lockOn) {
+                keyDialogOpen = true; // switch the lock itself, past the engine
+                tap(VK_CAPITAL);
+                keyDialogOpen = false;
+            }
+            lockAtStart = capsLockOn();
+            // A press and three auto-repeats: the sequence starts, ends, starts, ends.
+            for (int press = 0; press < 4; ++press) sendKey(VK_CAPITAL, false);
+            sendKey(VK_CAPITAL, true);
+            lockAfterwards = capsLockOn();
+            activeAfterwards = sequenceActive;
+        });
+        ASSERT_EQ(lockAtStart, lockOn);
+        EXPECT_EQ(lockAfterwards, lockOn);
+        EXPECT_FALSE(activeAfterwards);
+    }
+}
+
 } // namespace
