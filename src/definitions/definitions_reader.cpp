@@ -1,9 +1,45 @@
 #include "definitions/definitions_reader.h"
 
+#include <algorithm>
+#include <streambuf>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr bool allowExceptions = false;
 constexpr bool ignoreComments = true;
+
+// The library's parser takes a NUL byte for the end of the input wherever it
+// stands, and for the end of a line comment: "{}", NUL and any junk would
+// pass, and a comment would end in the middle of its line. In a definitions
+// file a NUL byte is an ordinary byte that no value may hold: comment text
+// inside a comment, an error anywhere else. The byte 0x01 means exactly that
+// to the parser, so every NUL is read as 0x01.
+constexpr char nulByte = '\0';
+constexpr char nulStandIn = '\x01';
+
+class NulStandInBuffer : public std::streambuf {
+public:
+    explicit NulStandInBuffer(std::streambuf* source) : source(source), buffer(1 << 16) {}
+
+protected:
+    int_type underflow() override
+    {
+        const std::streamsize got = source->sgetn(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        if (got <= 0) {
+            return traits_type::eof();
+        }
+        char* const end = buffer.data() + got;
+        std::replace(buffer.data(), end, nulByte, nulStandIn);
+        setg(buffer.data(), buffer.data(), end);
+        return traits_type::to_int_type(buffer.front());
+    }
+
+private:
+    std::streambuf* source;
+    std::vector<char> buffer;
+};
 
 } // namespace
 
@@ -11,10 +47,17 @@ constexpr bool ignoreComments = true;
 // skips a leading byte-order mark by itself.
 nlohmann::json parseDefinitions(std::istream& stream)
 {
-    return nlohmann::json::parse(stream, nullptr, allowExceptions, ignoreComments);
+    NulStandInBuffer buffer(stream.rdbuf());
+    std::istream read(&buffer);
+    return nlohmann::json::parse(read, nullptr, allowExceptions, ignoreComments);
 }
 
 nlohmann::json parseDefinitions(std::string_view text)
 {
-    return nlohmann::json::parse(text.begin(), text.end(), nullptr, allowExceptions, ignoreComments);
+    if (text.find(nulByte) == std::string_view::npos) {
+        return nlohmann::json::parse(text.begin(), text.end(), nullptr, allowExceptions, ignoreComments);
+    }
+    std::string copy(text);
+    std::replace(copy.begin(), copy.end(), nulByte, nulStandIn);
+    return nlohmann::json::parse(copy, nullptr, allowExceptions, ignoreComments);
 }

@@ -1,5 +1,6 @@
 #include "settings/configuration_file.h"
 
+#include "definitions/definitions_reader.h"
 #include "host/filesystem_path.h"
 #include "host/host_context.h"
 #include "host/host_paths.h"
@@ -104,8 +105,9 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
 
     std::string text;
     const bool complete = readWhole(stream, text);
-    const nlohmann::json parsed = complete ? nlohmann::json::parse(text, nullptr, false, true)
-                                           : nlohmann::json(nlohmann::json::value_t::discarded);
+    // The same reader as for definitions files: JSON with comments, strict.
+    const nlohmann::json parsed =
+        complete ? parseDefinitions(text) : nlohmann::json(nlohmann::json::value_t::discarded);
     const ConfigurationVerdict verdict = checkConfiguration(parsed);
     if (verdict == ConfigurationVerdict::accepted) {
         configuration.merge_patch(parsed);

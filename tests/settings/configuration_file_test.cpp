@@ -173,6 +173,7 @@ std::vector<ContentCase> contentCases()
         {"repeated_owner_last_wins", R"({"*ConfigurationFor*": "Other", "*ConfigurationFor*": "Glyphon"})", O::accepted},
         {"invalid_utf8_inside_a_comment", "{" + owner + " /* \xFF\xFE */}", O::accepted},
         {"nesting_512_deep", nested(512), O::accepted},
+        {"nul_byte_inside_a_comment", "{" + owner + " /* " + std::string(1, '\0') + " */}", O::accepted},
 
         {"empty_file", "", O::message1},
         {"only_a_comment", "// nothing\n", O::message1},
@@ -187,6 +188,7 @@ std::vector<ContentCase> contentCases()
         {"lone_low_surrogate_escape", with(R"("x": "\ude00")"), O::message1},
         {"reversed_surrogate_escapes", with(R"("x": "\ude00\ud83d")"), O::message1},
         {"nul_byte", std::string("{\0}", 3), O::message1},
+        {"nul_byte_after_the_value", minimalFile + std::string(1, '\0') + " x", O::message1},
         {"nesting_513_deep", nested(513), O::message1},
         {"nesting_100000_deep", nested(100000), O::message1},
 
