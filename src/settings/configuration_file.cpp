@@ -25,6 +25,11 @@ namespace {
 // then there is nowhere to write.
 bool configurationFileNamed = false;
 
+// A file stood at configurationPath at start-up but could not be opened for
+// reading (another program held it, or access was denied): its content is
+// unknown, so it is never overwritten.
+bool configurationFileUnread = false;
+
 const char16_t* const configurationFileName = u"\\Glyphon.json";
 
 MessageBoxAnswer showWarning(void* owner, const char16_t* text, MessageBoxButtons buttons,
@@ -98,6 +103,7 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
     // line breaks are white space to JSON either way.
     std::ifstream stream(filePath, std::ios::in | std::ios::binary);
     if (!stream.is_open()) {
+        configurationFileUnread = std::filesystem::exists(filePath, error);
         return;
     }
     configurationFound = true;
@@ -147,7 +153,7 @@ void saveConfigurationOwnedBy(void* owner)
             }
         }
     }
-    if (!configurationFileNamed) {
+    if (!configurationFileNamed || configurationFileUnread) {
         return;
     }
 
@@ -189,4 +195,5 @@ void resetConfigurationFile()
     configurationIgnored = false;
     configurationWriteTime = 0;
     configurationFileNamed = false;
+    configurationFileUnread = false;
 }

@@ -542,6 +542,22 @@ TEST_F(ConfigurationFile, FileThatCannotBeOpenedIsSilentlyNotFound)
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(ConfigurationFile, FileThatCouldNotBeReadAtStartupIsNotOverwrittenUnread)
+{
+    const std::string settings = R"({"*ConfigurationFor*": "Glyphon", "GlyphonKey": 1069, "Mine": [1, 2]})";
+    givenFile(settings);
+    {
+        const HeldFile held(file);
+        ASSERT_TRUE(held.held());
+        load();
+    }
+    glyphonEnabled.set(true);
+    save(); // the other program has let go of the file by now
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(readBytes(file), settings);
+    EXPECT_FALSE(fs::exists(directory / "Glyphon.json.tmp"));
+}
+
 TEST_F(ConfigurationFile, FileThatCannotBeWrittenStaysAsItWas)
 {
     givenFile(minimalFile);
