@@ -8,4 +8,17 @@
 // changes at all. A user file that cannot be used (it cannot be opened, is
 // not valid, or holds no object) switches user definitions off. Never shows
 // a message.
+#include <string>
+
 bool loadDefinitions();
+
+// The loader's steps, for a program that has no host and no settings and
+// names the files itself; loadDefinitions runs exactly these.
+
+// Reads the default definitions file and swaps its parse result in as the
+// whole table. False when the file cannot be opened: nothing changes then.
+bool replaceDefinitionsFromFile(const std::u16string& defaultPath);
+
+// Empties the implicit combining rules and builds them again from the rules
+// object of the definitions in force (all or nothing).
+void rebuildCombiningRules();

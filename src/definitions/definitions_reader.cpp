@@ -57,7 +57,12 @@ nlohmann::json parseDefinitions(std::string_view text)
     if (text.find(nulByte) == std::string_view::npos) {
         return nlohmann::json::parse(text.begin(), text.end(), nullptr, allowExceptions, ignoreComments);
     }
-    std::string copy(text);
-    std::replace(copy.begin(), copy.end(), nulByte, nulStandIn);
-    return nlohmann::json::parse(copy, nullptr, allowExceptions, ignoreComments);
+    return nlohmann::json::parse(textAsParsed(text), nullptr, allowExceptions, ignoreComments);
+}
+
+std::string textAsParsed(std::string_view text)
+{
+    std::string parsed(text);
+    std::replace(parsed.begin(), parsed.end(), nulByte, nulStandIn);
+    return parsed;
 }

@@ -14,3 +14,6 @@ inline std::u32string utf8ToCodePoints(std::string_view text) { return utf8ToCod
 
 // Appends one code point to UTF-16 text: a surrogate pair from U+10000 on.
 void appendUtf16(std::u16string& text, char32_t codePoint);
+
+// Appends one code point to UTF-8 text in its shortest form of 1 to 4 bytes.
+void appendUtf8(std::string& text, char32_t codePoint);

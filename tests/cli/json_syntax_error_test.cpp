@@ -46,12 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"lone_surrogate_escape", "{\"a\": \"\\ud800\"}", 1, 14, "surrogate"},
         SyntaxCase{"ill_formed_utf8", "{\"a\": \"\xFF\"}", 1, 8, "not valid UTF-8"},
         SyntaxCase{"columns_count_characters", "{\"\xC3\xA9\xC3\xA9\": \"x\",}", 1, 12, "comma after the last member"},
-        SyntaxCase{"byte_order_mark_is_no_column", "\xEF\xBB\xBF{,}", 1, 2, "name must be a string"}),
+        SyntaxCase{"byte_order_mark_is_no_column", "\xEF\xBB\xBF{,}", 1, 2, "name must be a string"},
+        SyntaxCase{"nul_after_the_value", std::string("{}\0x", 4), 1, 3, "may follow the top-level value"},
+        SyntaxCase{"nul_in_a_member", std::string("{\"a\": \0}", 8), 1, 7, "not a JSON value"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
 
 TEST(JsonSyntax, AcceptsWhatTheReaderAccepts)
 {
-    for (const std::string text : {"{}", "\xEF\xBB\xBF{\"a\": \"b\"}", "// x\n{\"a\": /* y */ \"b\"} // z", "[1]", "null"}) {
+    for (const std::string& text : {std::string("{}"), std::string("\xEF\xBB\xBF{\"a\": \"b\"}"),
+                                   std::string("// x\n{\"a\": /* y */ \"b\"} // z"), std::string("[1]"), std::string("null"),
+                                   std::string("{} // a\0 b", 10), std::string("{} /*\0*/", 8)}) {
         EXPECT_FALSE(findJsonSyntaxError(text).has_value()) << text;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "definitions/definitions_reader.h"
+
 namespace {
 
 // Accepts every value; only the first fault is kept.
@@ -101,7 +103,7 @@ std::string plainWords(const std::string& text, std::size_t faultOffset, const s
 std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
 {
     FaultRecorder recorder;
-    nlohmann::json::sax_parse(text, &recorder, nlohmann::json::input_format_t::json, true, true);
+    nlohmann::json::sax_parse(textAsParsed(text), &recorder, nlohmann::json::input_format_t::json, true, true);
     if (!recorder.failed) return std::nullopt;
 
     // The library counts the offending byte among those read.

@@ -4,7 +4,7 @@
 #include "plugin_bridge.h"
 
 #include "definitions/combining_rules_builder.h"
-#include "definitions/definitions_file.h"
+#include "definitions/definitions_loader.h"
 #include "definitions/definitions_merge.h"
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
@@ -15,20 +15,12 @@
 LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optional<std::string>& userPath)
 {
     LoadOutcome outcome;
-    std::optional<nlohmann::json> document = readDefinitionsFile(fromUtf8(defaultPath));
-    if (!document) return outcome;
-    outcome.defaultOpened = true;
-    definitions.swap(*document);
-    document.reset();
-
+    outcome.defaultOpened = replaceDefinitionsFromFile(fromUtf8(defaultPath));
+    if (!outcome.defaultOpened) return outcome;
     if (userPath) {
         outcome.userSwitchedOff = mergeUserDefinitionsFile(definitions, fromUtf8(*userPath)) != UserDefinitionsOutcome::merged;
     }
-
-    implicitCombiningRules.clear();
-    if (const nlohmann::json* rules = rulesObjectOf(definitions)) {
-        buildCombiningRules(*rules, implicitCombiningRules);
-    }
+    rebuildCombiningRules();
     return outcome;
 }
 

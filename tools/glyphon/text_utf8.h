@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-void appendUtf8(std::string& out, char32_t codePoint);
+#include "definitions/utf8.h"
 
 // An unpaired surrogate becomes U+FFFD.
 std::string utf16ToUtf8(const std::u16string& text);
