@@ -5,6 +5,7 @@
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_hook_chain.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 #include "support/injected_text.h"
 
 #include <gtest/gtest.h>
@@ -39,19 +40,8 @@ constexpr std::uint32_t zPress = 0x002C0001;
 constexpr std::uint32_t zRepeat = 0x402C0001;
 constexpr std::uint32_t zRelease = 0xC02C0001;
 
-class KeyIntake : public testing::Test {
+class KeyIntake : public SimulatedDesktopTest {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-
     static void enter(State state)
     {
         // "zz" is the one definition; typing z leaves the sequence incomplete.

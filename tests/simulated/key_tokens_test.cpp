@@ -5,6 +5,7 @@
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,8 @@ std::optional<std::u16string> tokenOf(unsigned virtualKey)
     return tokenOf(standardKey(virtualKey));
 }
 
-class KeyTokens : public testing::Test {
+class KeyTokens : public SimulatedDesktopTest {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
     static void hold(unsigned virtualKey) { simulatedKeyboard.keyState[virtualKey] |= 0x80; }
     static void toggleOn(unsigned virtualKey) { simulatedKeyboard.keyState[virtualKey] |= 0x01; }
 };

@@ -4,6 +4,7 @@
 #include "engine/sequence_matching.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 #include "support/injected_text.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,8 @@ namespace {
 using nlohmann::json;
 using Texts = std::vector<std::u16string>;
 
-class SequenceMatching : public testing::Test {
+class SequenceMatching : public SimulatedDesktopTest {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-
     // A fresh sequence, as the Glyphon key starts it.
     static void startSequence()
     {

@@ -4,6 +4,7 @@
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,8 @@
 
 namespace {
 
-class TextOutput : public testing::Test {
+class TextOutput : public SimulatedDesktopTest {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
     static const std::vector<std::vector<InputRecord>>& calls() { return simulatedDesktop.injections; }
 };
 
