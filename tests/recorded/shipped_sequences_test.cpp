@@ -135,6 +135,8 @@ const Promise promises[] = {
     // Numbers instead of names: hexadecimal entry behind a leading 0, references.
     {{"0", "a", "e", "Enter"}, "®"},
     {{"e", "9", "Enter"}, "é"},
+    {{"1", "f", "6", "0", "0"}, "😀"}, // complete without Enter
+    {{"0", "0", "0", "0", "e", "9"}, "é"},
     {{"&", "#", "2", "3", "3", ";"}, "é"},
     {{"&", "#", "x", "E", "9", ";"}, "é"},
     // Greek.
