@@ -114,6 +114,11 @@ const Promise promises[] = {
     {{"=", "|", "Enter"}, "≠"},
     {{"'", "Enter"}, "\u0301"},
     {{"e", "'", "x"}, "éx"},
+    // Where a name begins with two marks' keys, the other order of the marks.
+    {{",", "'", "c"}, "ḉ"},
+    {{"-", "\"", "u"}, "ṻ"},
+    {{"-", "!", "l"}, "ḹ"},
+    {{"l", "!", "-", "Enter"}, "ḹ"},
     // Letters.
     {{"s", "s"}, "ß"},
     {{"a", "e"}, "æ"},
