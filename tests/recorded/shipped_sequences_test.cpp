@@ -165,6 +165,7 @@ const Promise promises[] = {
     {{"α", "[Up]", "~", "Enter"}, "ᾶ"},
     {{"α", "[Down]", "|", "Enter"}, "ᾳ"},
     {{"[Up]", "(", "ω"}, "ὡ"},
+    {{"[Up]", "(", "'", "α"}, "ἅ"},
     {{"ω", "[Up]", "(", "[Up]", "~", "[Down]", "|", "Enter"}, "ᾧ"},
     {{"ι", "\"", "'", "Enter"}, "ΐ"},
     // Quotation marks, dashes, dots.
