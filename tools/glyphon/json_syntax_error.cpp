@@ -9,18 +9,18 @@ namespace {
 // Accepts every value; only the first fault is kept.
 class FaultRecorder : public nlohmann::json::json_sax_t {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool null() override { return seen(); }
+    bool boolean(bool) override { return seen(); }
+    bool number_integer(number_integer_t) override { return seen(); }
+    bool number_unsigned(number_unsigned_t) override { return seen(); }
+    bool number_float(number_float_t, const string_t&) override { return seen(); }
+    bool string(string_t&) override { return seen(); }
+    bool binary(binary_t&) override { return seen(); }
+    bool start_object(std::size_t) override { return seen(); }
+    bool key(string_t&) override { return seen(); }
+    bool end_object() override { return seen(); }
+    bool start_array(std::size_t) override { return seen(); }
+    bool end_array() override { return seen(); }
     bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& fault) override
     {
         failed = true;
@@ -31,9 +31,17 @@ public:
     }
 
     bool failed = false;
+    bool valueBegan = false; // some value (or its opening bracket) came before the fault
     std::size_t bytesRead = 0;
     std::string token;
     std::string report;
+
+private:
+    bool seen()
+    {
+        valueBegan = true;
+        return true;
+    }
 };
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -60,24 +68,15 @@ char previousSignificant(const std::string& text, std::size_t offset)
     return 0;
 }
 
-bool holdsOnlyBlankOrComments(const std::string& text, std::size_t faultOffset)
-{
-    // The reader reached the end looking for a value: nothing but blanks and
-    // comments came before it, or the fault would have been found earlier.
-    return previousSignificant(text, faultOffset) == 0 || faultOffset >= text.size();
-}
-
-std::string plainWords(const std::string& text, std::size_t faultOffset, const std::string& words)
+std::string plainWords(const std::string& text, std::size_t faultOffset, const std::string& words, bool valueBegan)
 {
     const char fault = faultOffset < text.size() ? text[faultOffset] : 0;
     if ((fault == '}' || fault == ']') && previousSignificant(text, faultOffset) == ',') {
         return "a comma after the last member or element is not allowed";
     }
     if (contains(words, "unexpected end of input")) {
-        if (contains(words, "parsing value - unexpected end of input; expected '[', '{', or a literal") &&
-            holdsOnlyBlankOrComments(text, faultOffset)) {
-            return "the file holds no JSON value";
-        }
+        // The end came before any value began: only blanks and comments.
+        if (!valueBegan) return "the file holds no JSON value";
         return "the text ends before the JSON value is complete";
     }
     if (contains(words, "invalid comment")) return "a comment is // to the end of the line, or /* to the next */";
@@ -129,6 +128,6 @@ std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++error.column;
     }
     const std::string words = libraryWords(recorder.report);
-    error.why = plainWords(text, faultOffset, words) + " (" + words + ")";
+    error.why = plainWords(text, faultOffset, words, recorder.valueBegan) + " (" + words + ")";
     return error;
 }
