@@ -9,6 +9,25 @@
 #include <fstream>
 #include <iterator>
 
+namespace {
+
+// The plug-in on Windows reads each CR LF as LF. The fault is at the same
+// line and column either way, but the JSON library quotes the text it read:
+// folded here too (nothing changes on Windows), the report names LF on every
+// system, and both builds of the tool print the same bytes.
+std::string asWindowsTextModeReads(const std::string& text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        folded += text[i];
+    }
+    return folded;
+}
+
+} // namespace
+
 std::filesystem::path toolPath(const std::string& path)
 {
     return toFilesystemPath(fromUtf8(path));
@@ -23,7 +42,8 @@ DefinitionsText readDefinitionsText(const std::string& path)
     read.document = std::move(*document);
     if (read.document.is_discarded()) {
         std::ifstream stream(toolPath(path)); // text mode, as the loader reads
-        read.text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        read.text = asWindowsTextModeReads(
+            std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
     }
     return read;
 }
