@@ -3,11 +3,12 @@
 # its standard error and exit status) to files checked into the tree, byte
 # for byte, so the Linux tool and glyphon.exe under Wine answer alike.
 #   run_tool.sh [--input FILE] [--arguments-file FILE] --expect-output FILE
-#               [--expect-errors FILE] [--expect-status N] --capture PREFIX -- PROGRAM [ARGS...]
+#               [--expect-errors FILE] [--expect-status N] [--output-to FILE] --capture PREFIX -- PROGRAM [ARGS...]
+# With --output-to the standard output goes to that file (/dev/full: a write that fails) and is not compared.
 # An arguments file holds one further argument a line (its line feeds are not part of them).
 set -uo pipefail
 
-input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture=
+input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture= output_to=
 while [[ $# -gt 0 && $1 != -- ]]; do
   case $1 in
     --input) input=$2; shift 2 ;;
@@ -16,6 +17,7 @@ while [[ $# -gt 0 && $1 != -- ]]; do
     --expect-errors) expected_errors=$2; shift 2 ;;
     --expect-status) expected_status=$2; shift 2 ;;
     --capture) capture=$2; shift 2 ;;
+    --output-to) output_to=$2; shift 2 ;;
     *) echo "run_tool.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -25,7 +27,7 @@ if [[ -n $arguments_file ]]; then
   mapfile -t extra < "$arguments_file"
 fi
 
-"$@" "${extra[@]}" < "$input" > "$capture.out" 2> "$capture.err"
+"$@" "${extra[@]}" < "$input" > "${output_to:-$capture.out}" 2> "$capture.err"
 status=$?
 
 failed=0
@@ -33,7 +35,7 @@ if [[ $status != "$expected_status" ]]; then
   echo "exit status $status, expected $expected_status" >&2
   failed=1
 fi
-if ! cmp -s "$capture.out" "$expected_output"; then
+if [[ -z $output_to ]] && ! cmp -s "$capture.out" "$expected_output"; then
   echo "standard output differs from $expected_output:" >&2
   diff "$expected_output" "$capture.out" >&2
   failed=1

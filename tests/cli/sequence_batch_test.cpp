@@ -70,6 +70,43 @@ TEST(SequenceLines, OnlyOneCarriageReturnIsIgnored)
     EXPECT_EQ(typeLines("a\r\r\n").out, "\"a\\r\"\n");
 }
 
+// Hands out its text, then fails as a read from a folder or a broken device does.
+class FailingAfterText : public std::stringbuf {
+public:
+    explicit FailingAfterText(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    int_type underflow() override
+    {
+        const int_type next = std::stringbuf::underflow();
+        if (traits_type::eq_int_type(next, traits_type::eof())) throw std::ios_base::failure("read error");
+        return next;
+    }
+};
+
+TEST(SequenceLines, AnInputThatCannotBeReadIsAnError)
+{
+    FailingAfterText source("a\nb\n");
+    std::istream in(&source);
+    std::ostringstream out, err;
+    EXPECT_EQ(typeSequenceLines(in, out, err, showTokens), 2);
+    EXPECT_EQ(out.str(), "\"a\"\n\"b\"\n");
+    EXPECT_EQ(err.str(), "glyphon: the input cannot be read after line 2\n");
+}
+
+TEST(SequenceLines, AnOutputThatCannotBeWrittenIsAnError)
+{
+    std::istringstream in("a\nb\n");
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(typeSequenceLines(in, out, err, showTokens), 2);
+    EXPECT_EQ(err.str(), "glyphon: the results cannot be written\n");
+
+    std::ostringstream arguments;
+    arguments.setstate(std::ios::badbit);
+    EXPECT_EQ(typeSequenceArguments({"a"}, arguments, err, showTokens), 2);
+}
+
 TEST(SequenceArguments, NamesTheSequenceOfAnError)
 {
     std::ostringstream out, err;

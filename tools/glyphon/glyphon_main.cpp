@@ -64,8 +64,7 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
 
     const CheckReport report = reportCheck(facts);
     for (const std::string& line : report.lines) out << line << '\n';
-    out.flush();
-    return report.exitStatus;
+    return resultsWritten(out, err) ? report.exitStatus : 2;
 }
 
 // Loads the table for type and list; false (after saying why) when the
@@ -123,8 +122,7 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
         out << (command.json ? listAsJson(definitions, implicitCombiningRules)
                              : listAsTable(definitions, implicitCombiningRules));
-        out.flush();
-        return 0;
+        return resultsWritten(out, err) ? 0 : 2;
     }
     return 2;
 }

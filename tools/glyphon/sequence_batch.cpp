@@ -24,6 +24,14 @@ bool answer(const std::string& text, const std::string& where, std::ostream& out
 
 } // namespace
 
+bool resultsWritten(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (out) return true;
+    err << "glyphon: the results cannot be written\n";
+    return false;
+}
+
 int typeSequenceArguments(const std::vector<std::string>& sequences, std::ostream& out, std::ostream& err,
                           const SequenceTypist& typist)
 {
@@ -31,18 +39,26 @@ int typeSequenceArguments(const std::vector<std::string>& sequences, std::ostrea
     for (std::size_t i = 0; i < sequences.size(); ++i) {
         allGood &= answer(sequences[i], "sequence " + std::to_string(i + 1), out, err, typist);
     }
-    out.flush();
-    return allGood ? 0 : 2;
+    return resultsWritten(out, err) && allGood ? 0 : 2;
 }
 
 int typeSequenceLines(std::istream& in, std::ostream& out, std::ostream& err, const SequenceTypist& typist)
 {
     bool allGood = true;
     std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
+    std::size_t number = 0;
+    while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         allGood &= answer(line, "line " + std::to_string(number), out, err, typist);
         out.flush();
     }
-    return allGood ? 0 : 2;
+    if (in.bad()) {
+        // A read that failed (a folder as the input, a broken device) is not the end of the input.
+        err << "glyphon: the input cannot be read";
+        if (number > 0) err << " after line " << number;
+        err << '\n';
+        allGood = false;
+    }
+    return resultsWritten(out, err) && allGood ? 0 : 2;
 }

@@ -18,3 +18,7 @@ int typeSequenceArguments(const std::vector<std::string>& sequences, std::ostrea
 // One sequence a line; a carriage return at the end of a line is ignored.
 // Each answer is flushed at once, so the tool can answer a user line by line.
 int typeSequenceLines(std::istream& in, std::ostream& out, std::ostream& err, const SequenceTypist& typist);
+
+// Flushes the results; false (after saying so) when they could not all be
+// written: a full disk or a closed pipe loses them, which is no success.
+bool resultsWritten(std::ostream& out, std::ostream& err);
