@@ -5,10 +5,11 @@
 #   run_tool.sh [--input FILE] [--arguments-file FILE] --expect-output FILE
 #               [--expect-errors FILE] [--expect-status N] [--output-to FILE] --capture PREFIX -- PROGRAM [ARGS...]
 # With --output-to the standard output goes to that file (/dev/full: a write that fails) and is not compared.
+# With --input-through-pipe the input comes through a pipe, not as a file.
 # An arguments file holds one further argument a line (its line feeds are not part of them).
 set -uo pipefail
 
-input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture= output_to=
+input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture= output_to= through_pipe=
 while [[ $# -gt 0 && $1 != -- ]]; do
   case $1 in
     --input) input=$2; shift 2 ;;
@@ -18,6 +19,7 @@ while [[ $# -gt 0 && $1 != -- ]]; do
     --expect-status) expected_status=$2; shift 2 ;;
     --capture) capture=$2; shift 2 ;;
     --output-to) output_to=$2; shift 2 ;;
+    --input-through-pipe) through_pipe=1; shift ;;
     *) echo "run_tool.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -27,7 +29,11 @@ if [[ -n $arguments_file ]]; then
   mapfile -t extra < "$arguments_file"
 fi
 
-"$@" "${extra[@]}" < "$input" > "${output_to:-$capture.out}" 2> "$capture.err"
+if [[ -n $through_pipe ]]; then
+  cat "$input" | "$@" "${extra[@]}" > "${output_to:-$capture.out}" 2> "$capture.err"
+else
+  "$@" "${extra[@]}" < "$input" > "${output_to:-$capture.out}" 2> "$capture.err"
+fi
 status=$?
 
 failed=0

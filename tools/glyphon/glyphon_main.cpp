@@ -4,6 +4,7 @@
 #include "definitions/definitions_table.h"
 #include "definitions_analysis.h"
 #include "definitions_listing.h"
+#include "file_snapshot.h"
 #include "glyphon_version.h"
 #include "plugin_bridge.h"
 #include "sequence_batch.h"
@@ -14,11 +15,12 @@
 
 namespace {
 
-FileReading readForReport(const std::string& path)
+// Read at path, named as the user named it.
+FileReading readForReport(const std::string& path, const std::string& name)
 {
     DefinitionsText read = readDefinitionsText(path);
     FileReading file;
-    file.name = path;
+    file.name = name;
     file.opened = read.opened;
     file.document = std::move(read.document);
     if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(read.text);
@@ -28,7 +30,7 @@ FileReading readForReport(const std::string& path)
 // Why the plug-in ignores a file, in a few words; empty when it does not.
 std::string whyUnusable(const std::string& path)
 {
-    const FileReading file = readForReport(path);
+    const FileReading file = readForReport(path, path);
     if (!file.opened) return "cannot be read";
     if (file.document.is_discarded()) {
         if (!file.syntaxError) return "is not valid JSON";
@@ -41,15 +43,17 @@ std::string whyUnusable(const std::string& path)
 
 int check(const CommandLine& command, std::ostream& out, std::ostream& err)
 {
+    const FileSnapshot defaults(command.definitionsFile);
+    const FileSnapshot user(command.userFile);
     CheckFacts facts;
-    facts.defaults = readForReport(*command.definitionsFile);
+    facts.defaults = readForReport(*defaults.readPath(), *command.definitionsFile);
     if (!facts.defaults.opened) {
         err << "glyphon: cannot read " << wellFormedUtf8(*command.definitionsFile) << '\n';
         return 2;
     }
-    if (command.userFile) facts.user = readForReport(*command.userFile);
+    if (command.userFile) facts.user = readForReport(*user.readPath(), *command.userFile);
 
-    const LoadOutcome outcome = loadDefinitionsFrom(*command.definitionsFile, command.userFile);
+    const LoadOutcome outcome = loadDefinitionsFrom(*defaults.readPath(), user.readPath());
     if (!outcome.defaultOpened) {
         err << "glyphon: cannot read " << wellFormedUtf8(*command.definitionsFile) << '\n';
         return 2;
@@ -72,17 +76,19 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
 bool loadForUse(const CommandLine& command, const std::string& shippedDefinitionsFile, std::ostream& err)
 {
     const std::string defaults = command.definitionsFile.value_or(shippedDefinitionsFile);
-    const LoadOutcome outcome = loadDefinitionsFrom(defaults, command.userFile);
+    const FileSnapshot defaultsRead(defaults);
+    const FileSnapshot userRead(command.userFile);
+    const LoadOutcome outcome = loadDefinitionsFrom(*defaultsRead.readPath(), userRead.readPath());
     if (!outcome.defaultOpened) {
         err << "glyphon: cannot read " << wellFormedUtf8(defaults) << '\n';
         return false;
     }
-    if (const std::string why = whyUnusable(defaults); !why.empty()) {
+    if (const std::string why = whyUnusable(*defaultsRead.readPath()); !why.empty()) {
         err << "glyphon: warning: " << wellFormedUtf8(defaults) << ' ' << wellFormedUtf8(why)
             << ": no definitions from it are in force\n";
     }
     if (command.userFile && outcome.userSwitchedOff) {
-        const std::string why = whyUnusable(*command.userFile);
+        const std::string why = whyUnusable(*userRead.readPath());
         err << "glyphon: warning: " << wellFormedUtf8(*command.userFile) << ' '
             << wellFormedUtf8(why.empty() ? "cannot be used" : why) << ": using " << wellFormedUtf8(defaults)
             << " alone\n";
