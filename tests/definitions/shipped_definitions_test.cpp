@@ -163,7 +163,8 @@ TEST_F(ShippedModel, TeachesTheFormat)
 {
     const std::string text = shipped::readText(modelFileName);
     for (const char* topic : {"\"ss\": null", "REPLACES ALL the default rules", "[Up]", "[Down]", "[F5]",
-                              "\\r", "dead key", "leading 0", "Glyphon asks"}) {
+                              "\\r", "dead key", "leading 0", "Glyphon asks", "Space bar",
+                              "switches user definitions off"}) {
         EXPECT_NE(text.find(topic), std::string::npos) << topic;
     }
 }
