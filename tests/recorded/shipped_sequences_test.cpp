@@ -158,6 +158,9 @@ const Promise promises[] = {
     {{"g", "(", "~", "|", "v"}, "ᾧ"},
     {{"g", "|", "a"}, "ᾳ"},
     {{"g", "'", "Space"}, "΄"},
+    {{"g", ")", "Space"}, "᾿"}, // the psili, not the koronis
+    {{"g", "`", "Space"}, "`"},
+    {{"g", "\"", "Space"}, "¨"},
     {{"g", "'", "Enter"}, "ǵ"},
     {{"g", "(", "Enter"}, "ğ"},
     // Greek letters from a Greek layout take the Greek marks.
