@@ -143,6 +143,15 @@ const CombinerCase combinerCases[] = {
     {"sixteen_units", {std::u16string(16, u'x')}, std::u16string(16, u'x'), S::rejected},
     {"lone_high_surrogate_base_fails_normalisation", {u"\xD800", u"'", u"\r"}, u"", S::complete},
     {"lone_low_surrogate_with_arrow", {u"\xDC00", u"[Up]"}, u"[Up]", S::open},
+    // The system's normalisation refuses noncharacters, as it refuses unpaired
+    // surrogates; unassigned and private-use characters pass unchanged.
+    {"noncharacter_fdd0_base", {u"\uFDD0", u"'", u"\r"}, u"", S::complete},
+    {"noncharacter_fffe_base", {u"\uFFFE", u"'", u"\r"}, u"", S::complete},
+    {"astral_noncharacter_base", {u"\xD83F\xDFFE", u"'", u"\r"}, u"", S::complete},
+    {"highest_noncharacter_base", {u"\xDBFF\xDFFF", u"'", u"\r"}, u"", S::complete},
+    {"unassigned_base", {u"\u0378", u"'", u"\r"}, u"\u0378\u0301", S::complete},
+    {"private_use_base", {u"\uE000", u"'", u"\r"}, u"\uE000\u0301", S::complete},
+    {"last_before_noncharacters", {u"\uFDCF", u"'", u"\r"}, u"\uFDCF\u0301", S::complete},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ImplicitCombiner, testing::ValuesIn(combinerCases),

@@ -1,6 +1,7 @@
 // NFC off Windows, through utf8proc, behaving as the system's NormalizeString
-// does: text holding an unpaired surrogate cannot be normalised (failure), and
-// the first call answers an estimate that may exceed the final length.
+// does: text holding an unpaired surrogate or a noncharacter cannot be
+// normalised (failure), and the first call answers an estimate that may
+// exceed the final length.
 #include "engine/normalization.h"
 
 #include <string>
@@ -13,7 +14,14 @@ namespace {
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// UTF-16 to code points; false when a surrogate unit is not part of a pair.
+// U+FDD0 to U+FDEF, and the last two code points of every plane.
+bool isNoncharacter(utf8proc_int32_t codePoint)
+{
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+// UTF-16 to code points; false when a surrogate unit is not part of a pair
+// or a character is a noncharacter.
 bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32_t>& codePoints)
 {
     for (int i = 0; i < length; ++i) {
@@ -25,6 +33,9 @@ bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32
             return false;
         } else {
             codePoints.push_back(unit);
+        }
+        if (isNoncharacter(codePoints.back())) {
+            return false;
         }
     }
     return true;
