@@ -2,6 +2,7 @@
 // system's NormalizeString), so both builds are held to the same results.
 #include "definitions/definitions_table.h"
 #include "engine/implicit_combiner.h"
+#include "support/hex_units.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@ struct CombinerCase {
     std::u16string typed;  // the combiner's text, then every refused token
     CombinerStatus status; // after the last token
 };
-
-std::u16string hexUnits(const std::u16string& text)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::u16string out;
-    for (const char16_t unit : text) {
-        if (!out.empty()) out += u' ';
-        for (int shift = 12; shift >= 0; shift -= 4) out += static_cast<char16_t>(digits[(unit >> shift) & 0xF]);
-    }
-    return out;
-}
 
 std::string narrow(const std::u16string& text)
 {

@@ -3,6 +3,7 @@
 // keyboard character and one or two marks make, and the Greek alphabet.
 #include "settings/text_conversion.h"
 #include "support/shipped_definitions.h"
+#include "support/hex_units.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::string hexUnits(const std::u16string& text)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char16_t unit : text) {
-        if (!out.empty()) out += ' ';
-        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
-    }
-    return out;
-}
 
 std::string joined(const std::vector<std::u16string>& tokens)
 {

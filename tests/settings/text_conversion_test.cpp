@@ -1,6 +1,7 @@
 // One table for both builds: natively the portable converter, under Wine the
 // system's WideCharToMultiByte / MultiByteToWideChar.
 #include "settings/text_conversion.h"
+#include "support/hex_units.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@ std::string hexBytes(const std::string& bytes)
         if (!out.empty()) out += ' ';
         out += digits[value >> 4];
         out += digits[value & 0xF];
-    }
-    return out;
-}
-
-std::string hexUnits(const std::u16string& text)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char16_t unit : text) {
-        if (!out.empty()) out += ' ';
-        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
     }
     return out;
 }
