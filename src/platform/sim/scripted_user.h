@@ -4,6 +4,7 @@
 // was shown. One script per kind of dialog; each reply may be a fixed answer
 // or a function of what was shown.
 #include "ui/message_box.h"
+#include "ui/task_dialog.h"
 
 #include <deque>
 #include <functional>
@@ -38,6 +39,7 @@ struct ScriptedDialogs {
 
 struct ScriptedUser {
     ScriptedDialogs<MessageBoxRequest, MessageBoxAnswer> messageBoxes;
+    ScriptedDialogs<TaskDialogRequest, TaskDialogAnswer> taskDialogs;
     // Whatever the script did not foresee: a dialog shown when no reply was
     // left, or a reply the dialog cannot give (a button it does not have).
     // The user then does what pressing Enter does; tests expect this empty.
