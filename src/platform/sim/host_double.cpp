@@ -59,6 +59,9 @@ bool HostDouble::isChecked(int commandId) const
 std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     received.push_back({message, wParam, lParam});
+    if (answersZero) {
+        return 0;
+    }
     switch (message) {
     case NPPM_GETCURRENTSCINTILLA:
         if (lParam != 0) {

@@ -44,6 +44,7 @@ public:
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
+    bool answersZero = false;    // every message answers 0 and changes nothing (still recorded)
 
     // Every message received, in order.
     std::vector<Message> received;
