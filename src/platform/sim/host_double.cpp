@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -174,6 +175,26 @@ void HostDouble::closeBuffer(BufferId id, int view)
     if (position(id, mainView) == bufferNotOpen) {
         buffers.erase(id);
     }
+}
+
+bool HostDouble::saveAs(BufferId id, const std::u16string& path)
+{
+    Buffer* document = find(id);
+    if (document == nullptr) {
+        return false;
+    }
+    std::ofstream file(toFilesystemPath(path), std::ios::binary | std::ios::trunc);
+    if (document->encoding == uniUTF8) {
+        file << "\xEF\xBB\xBF";
+    }
+    file << document->text;
+    file.close();
+    if (!file) {
+        return false;
+    }
+    document->path = path;
+    document->untitled = false;
+    return true;
 }
 
 void HostDouble::activate(BufferId id, int view)

@@ -63,6 +63,10 @@ public:
     BufferId openFile(const std::u16string& path, int view); // opens (or activates) a file in a view
     BufferId newDocument();                                   // IDM_FILE_NEW: in the current view, current
     void closeBuffer(BufferId id, int view);
+    // Save As: writes the document's text to the file, after a byte-order
+    // mark for the encoding 1 (UTF-8 with BOM), and the buffer takes that
+    // path. False when the file cannot be written. No notification is sent.
+    bool saveAs(BufferId id, const std::u16string& path);
     void activate(BufferId id, int view); // the buffer must be open in that view; the view becomes current
     void setCurrentView(int view);
     int currentView() const { return current; }
