@@ -58,7 +58,7 @@ TEST(HostLifecycle, AHostThatAnswersZeroToEverything)
 {
     SimulatedHost simulated;
     simulated.writeDefaultFile(R"({"e'": "\u00e9"})");
-    simulated.hostDouble.answersZero = true;
+    simulated.hostDouble.answerZero = true;
     simulated.start();
     EXPECT_EQ(simulated.name, u"Glyphon");
     EXPECT_EQ(simulated.itemCount, 6);

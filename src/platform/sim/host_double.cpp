@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -59,13 +60,13 @@ bool HostDouble::isChecked(int commandId) const
 std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     received.push_back({message, wParam, lParam});
-    if (answersZero) {
+    if (answerZero) {
         return 0;
     }
     switch (message) {
     case NPPM_GETCURRENTSCINTILLA:
         if (lParam != 0) {
-            *reinterpret_cast<int*>(lParam) = current;
+            *reinterpret_cast<int*>(lParam) = reportedView.value_or(current);
         }
         return 1;
     case NPPM_SWITCHTOFILE:
@@ -176,6 +177,26 @@ void HostDouble::closeBuffer(BufferId id, int view)
     }
 }
 
+bool HostDouble::saveAs(BufferId id, const std::u16string& path)
+{
+    Buffer* document = find(id);
+    if (document == nullptr) {
+        return false;
+    }
+    std::ofstream file(toFilesystemPath(path), std::ios::binary | std::ios::trunc);
+    if (document->encoding == uniUTF8) {
+        file << "\xEF\xBB\xBF";
+    }
+    file << document->text;
+    file.close();
+    if (!file) {
+        return false;
+    }
+    document->path = path;
+    document->untitled = false;
+    return true;
+}
+
 void HostDouble::activate(BufferId id, int view)
 {
     views[view].active = id;
@@ -201,6 +222,8 @@ const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path)
     }
     return nullptr;
 }
+
+HostDouble::Buffer* HostDouble::buffer(BufferId id) { return find(id); }
 
 HostDouble::Buffer* HostDouble::find(BufferId id)
 {
