@@ -44,6 +44,7 @@ public:
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
+    std::intptr_t claimedPluginHomePathLength = 0; // non-zero: the length NPPM_GETPLUGINHOMEPATH reports
 
     // Every message received, in order.
     std::vector<Message> received;

@@ -1,6 +1,7 @@
 // Drives the system's real message boxes from the scripted user's script.
 #include "support/scripted_user_scope.h"
 
+#include "support/win32/about_dialog_driver.h"
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -145,6 +146,9 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     answeredBox = dialog;
+    if (answerAboutDialog(dialog)) {
+        return;
+    }
     const ReadBox box = readBox(dialog);
     const std::string what = describeForTest(box.request.text);
     if (!box.recognised) {
