@@ -116,6 +116,9 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     case NPPM_DOOPEN:
         return doOpen(textAt(lParam));
     case NPPM_GETPLUGINHOMEPATH:
+        if (lParam == 0 && claimedPluginHomePathLength != 0) {
+            return claimedPluginHomePathLength;
+        }
         return answerSizedText(pluginHomePath, wParam, lParam, static_cast<std::intptr_t>(pluginHomePath.size()));
     case NPPM_DARKMODESUBCLASSANDTHEME:
         return 1;

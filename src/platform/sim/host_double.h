@@ -48,6 +48,7 @@ public:
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
     bool answerZero = false;     // every message answers 0 and changes nothing (still recorded)
     std::optional<int> reportedView; // NPPM_GETCURRENTSCINTILLA stores this instead of the current view
+    std::intptr_t claimedPluginHomePathLength = 0; // non-zero: the length NPPM_GETPLUGINHOMEPATH reports
 
     // Every message received, in order.
     std::vector<Message> received;

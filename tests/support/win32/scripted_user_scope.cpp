@@ -3,6 +3,7 @@
 
 #include "support/win32/dialog_windows.h"
 #include "support/win32/task_dialog_driver.h"
+#include "support/win32/about_dialog_driver.h"
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -114,7 +115,10 @@ ReadBox readBox(HWND dialog)
 
 BOOL CALLBACK findBox(HWND window, LPARAM found)
 {
-    if (window != answeredBox && IsWindowVisible(window) && dialogKind(window) == DialogKind::messageBox) {
+    // The system's message boxes, and dialogs of the plug-in's own that a driver knows (About).
+    if (window != answeredBox && IsWindowVisible(window) &&
+        (dialogKind(window) == DialogKind::messageBox || className(window) == L"#32770") &&
+        dialogKind(window) != DialogKind::taskDialog && dialogKind(window) != DialogKind::fileDialog) {
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
@@ -132,6 +136,9 @@ void answerMessageBoxes()
         return;
     }
     answeredBox = dialog;
+    if (answerAboutDialog(dialog) || dialogKind(dialog) != DialogKind::messageBox) {
+        return;
+    }
     const ReadBox box = readBox(dialog);
     const std::string what = describeForTest(box.request.text);
     if (!box.recognised) {
