@@ -40,3 +40,11 @@ function(glyphon_folder_library name folder)
   endif()
   glyphon_target_defaults(${name})
 endfunction()
+
+# The portable core and the platform services call each other (a service
+# calls back into the core, as the About dialog calls its commands), so no
+# order of the static libraries suits every program: let the linker search
+# them as one group.
+foreach(rule CMAKE_CXX_LINK_EXECUTABLE CMAKE_CXX_CREATE_SHARED_LIBRARY)
+  string(REPLACE "<LINK_LIBRARIES>" "-Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group" ${rule} "${${rule}}")
+endforeach()
