@@ -1,6 +1,8 @@
 // Drives the system's real message boxes from the scripted user's script.
 #include "support/scripted_user_scope.h"
 
+#include "support/win32/key_dialog_driver.h"
+
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -141,6 +143,9 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
     }
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&dialog));
+    if (driveKeyDialog(dialog)) {
+        return;
+    }
     if (dialog == nullptr) {
         return;
     }
@@ -173,6 +178,7 @@ ScriptedUserScope::ScriptedUserScope()
 {
     resetScriptedUser();
     answeredBox = nullptr;
+    resetKeyDialogDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -180,5 +186,6 @@ ScriptedUserScope::~ScriptedUserScope()
 {
     KillTimer(nullptr, static_cast<UINT_PTR>(timer));
     answeredBox = nullptr;
+    resetKeyDialogDriver();
     resetScriptedUser();
 }
