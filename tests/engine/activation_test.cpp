@@ -95,7 +95,7 @@ TEST_F(Activation, SwitchingOffLeavesARunningSequenceAsItWas)
 {
     toggleActivation();
     sequenceActive = true;
-    typedSequence = "e";
+    typedSequence.push_back('e');
     toggleActivation();
     EXPECT_TRUE(sequenceActive);
     EXPECT_EQ(typedSequence, "e");
