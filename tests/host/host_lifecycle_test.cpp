@@ -6,6 +6,7 @@
 #include "host/editor_messages.h"
 #include "host/host_messages.h"
 #include "settings/settings.h"
+#include "support/about_module.h"
 #include "support/simulated_host.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,7 @@ TEST(HostLifecycle, NotificationsWhileACommandsDialogIsOpenAreDropped)
     SimulatedHost simulated;
     simulated.writeDefaultFile(defaultDefinitions);
     simulated.start();
+    useTestModule(); // the About dialog's template
     const BufferId watched = simulated.hostDouble.openFile(u"C:\\defs\\mine.jsonc", HostDouble::mainView);
     recordWatchEvent(WatchEvent::fileOpenedForEditing, watched);
     std::size_t sentWhileOpen = 0;
