@@ -2,6 +2,8 @@
 #include "support/scripted_user_scope.h"
 
 #include "support/win32/about_dialog_driver.h"
+#include "support/win32/key_dialog_driver.h"
+
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -142,6 +144,9 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
     }
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&dialog));
+    if (driveKeyDialog(dialog)) {
+        return;
+    }
     if (dialog == nullptr) {
         return;
     }
@@ -177,6 +182,7 @@ ScriptedUserScope::ScriptedUserScope()
 {
     resetScriptedUser();
     answeredBox = nullptr;
+    resetKeyDialogDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -184,5 +190,6 @@ ScriptedUserScope::~ScriptedUserScope()
 {
     KillTimer(nullptr, static_cast<UINT_PTR>(timer));
     answeredBox = nullptr;
+    resetKeyDialogDriver();
     resetScriptedUser();
 }
