@@ -22,10 +22,9 @@ std::u16string twoDigits(unsigned value)
 
 } // namespace
 
+// Built by appending only: GCC 12 warns wrongly (-Wrestrict) on a literal + a temporary string.
 std::u16string versionSentence(const ProductVersion& version)
 {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
-    // a literal added in front of a temporary string.
     std::u16string sentence = u"This is version ";
     sentence += decimal(version.major);
     sentence += u'.';
