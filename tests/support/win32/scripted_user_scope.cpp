@@ -2,6 +2,7 @@
 #include "support/scripted_user_scope.h"
 
 #include "support/win32/dialog_windows.h"
+#include "support/win32/file_chooser_driver.h"
 #include "support/win32/task_dialog_driver.h"
 #include "ui/message_box_buttons.h"
 
@@ -114,7 +115,8 @@ ReadBox readBox(HWND dialog)
 
 BOOL CALLBACK findBox(HWND window, LPARAM found)
 {
-    if (window != answeredBox && IsWindowVisible(window) && dialogKind(window) == DialogKind::messageBox) {
+    if (window != answeredBox && IsWindowVisible(window) && dialogKind(window) == DialogKind::messageBox &&
+        dialogKind(GetWindow(window, GW_OWNER)) != DialogKind::fileDialog) { // the file dialog's own: its driver's
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
@@ -164,6 +166,7 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     running = true;
+    answerFileChoosers();
     answerTaskDialogs();
     answerMessageBoxes();
     running = false;
@@ -176,6 +179,7 @@ ScriptedUserScope::ScriptedUserScope()
     resetScriptedUser();
     answeredBox = nullptr;
     resetTaskDialogDriver();
+    resetFileChooserDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -184,5 +188,6 @@ ScriptedUserScope::~ScriptedUserScope()
     KillTimer(nullptr, static_cast<UINT_PTR>(timer));
     answeredBox = nullptr;
     resetTaskDialogDriver();
+    resetFileChooserDriver();
     resetScriptedUser();
 }
