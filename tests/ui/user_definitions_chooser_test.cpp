@@ -253,4 +253,37 @@ TEST_F(DefinitionsFixture, EditOfAnOpenFileWatchesItsBuffer)
     offerOnClose = false;
 }
 
+#ifndef _WIN32
+// The system's dialog cannot be made to fail on request; the simulated one
+// can: Show's failure ends the command with its runtime error, nothing changed.
+TEST_F(DefinitionsFixture, AFailingDialogEndsWithItsRuntimeErrorAndChangesNothing)
+{
+    ScriptedUserScope scope;
+    writeDefaultFile("{}");
+    useUserFile(writeUserFile("{}"));
+    hostDouble.received.clear();
+    scriptedUser.fileChoosers.answer({{failStep(static_cast<std::int32_t>(0x80004005u))}});
+    try {
+        selectUserDefinitionsFile();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "FileDialogBase: Show failed with error code -2147467259.");
+    }
+    EXPECT_TRUE(userDefinitionsEnabled.get());
+    EXPECT_TRUE(hostDouble.received.empty());
+    EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
+}
+
+TEST_F(DefinitionsFixture, AChooserLeftOpenByTheScriptIsCancelledAndReported)
+{
+    ScriptedUserScope scope;
+    writeDefaultFile("{}");
+    scriptedUser.fileChoosers.answer({{selectStep(folder.hostPath(u"absent.jsonc"))}});
+    selectUserDefinitionsFile();
+    EXPECT_FALSE(userDefinitionsEnabled.get());
+    EXPECT_TRUE(userDefinitionsFile.get().empty());
+    EXPECT_EQ(scriptedUser.surprises.size(), 1u);
+}
+#endif
+
 } // namespace
