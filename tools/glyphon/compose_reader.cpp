@@ -190,11 +190,9 @@ private:
                 sequence.events.push_back(std::string(name));
                 continue;
             }
+            if (c == '"') throw LineRefusal{false, "no colon before the result"};
             const std::string_view word = scanner.word();
-            if (word.empty() || !isModifierWord(word)) {
-                throw LineRefusal{false, "\"" + std::string(word.empty() ? std::string_view(&c, 1) : word) +
-                                             "\" where an event belongs"};
-            }
+            if (!isModifierWord(word)) throw LineRefusal{false, "\"" + std::string(word) + "\" where an event belongs"};
             modifiers = true;
         }
         if (modifiers) throw LineRefusal{true, "modifiers"};
