@@ -107,9 +107,14 @@ std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream stream(toolPath(path), std::ios::binary);
     if (!stream) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return std::nullopt;
-    return content;
+    try {
+        // A folder opens on Linux, and its first read throws.
+        std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        if (stream.bad()) return std::nullopt;
+        return content;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 int importCompose(const CommandLine& command, std::ostream& out, std::ostream& err)
