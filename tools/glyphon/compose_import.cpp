@@ -12,14 +12,7 @@ namespace {
 
 constexpr std::size_t examplesShown = 3;
 
-// File names and texts go into comments of the output: no line breaks or
-// other control characters, and well-formed UTF-8.
-std::string printable(const std::string& text)
-{
-    std::string out;
-    for (const char32_t c : utf8ToCodePoints(text)) appendUtf8(out, c < 0x20 || c == 0x7F ? U'\xFFFD' : c);
-    return out;
-}
+std::string printable(const std::string& text) { return printableInComment(text); }
 
 std::string placeText(const ComposePlace& place) { return printable(place.file) + ":" + std::to_string(place.line); }
 
@@ -69,7 +62,6 @@ private:
 };
 
 struct Candidate {
-    std::string name;
     std::string value;
     const ComposeSequence* sequence;
 };
@@ -97,6 +89,13 @@ typename Map::const_iterator shortestPrefixOf(const Map& names, const std::strin
 
 } // namespace
 
+std::string printableInComment(const std::string& text)
+{
+    std::string out;
+    for (const char32_t c : utf8ToCodePoints(text)) appendUtf8(out, c < 0x20 || c == 0x7F ? U'\xFFFD' : c);
+    return out;
+}
+
 ComposeImport importComposeSequences(const ComposeReading& reading)
 {
     ComposeImport result;
@@ -106,11 +105,13 @@ ComposeImport importComposeSequences(const ComposeReading& reading)
                         "sequences with a keysym that types no character, left out");
     Finding hidden("sequence hidden by a shorter one that completes first, left out (the shorter is kept)",
                    "sequences hidden by a shorter one that completes first, left out (the shorter is kept)");
-    Finding duplicates("name given different results, the later line kept", "names given different results, the later line kept");
+    Finding duplicates("name given different results, the later line kept",
+                       "names given different results, the later line kept");
     Finding merged("sequence gives a name and result that an earlier line gives too, written once",
                    "sequences give a name and result that an earlier line gives too, written once");
-    Finding hexadecimal("name begins with two hexadecimal digits, kept (typed, it takes precedence over bare hexadecimal entry)",
-                        "names begin with two hexadecimal digits, kept (typed, they take precedence over bare hexadecimal entry)");
+    Finding hexadecimal(
+        "name begins with two hexadecimal digits, kept (typed, it takes precedence over bare hexadecimal entry)",
+        "names begin with two hexadecimal digits, kept (typed, they take precedence over bare hexadecimal entry)");
     Finding modifiers("line with modifiers, refused (modifiers cannot be part of a Glyphon sequence)",
                       "lines with modifiers, refused (modifiers cannot be part of a Glyphon sequence)");
     Finding notUnderstood("line not understood, left out", "lines not understood, left out");
@@ -165,7 +166,7 @@ ComposeImport importComposeSequences(const ComposeReading& reading)
             }
             appendUtf8(value, *keysym.character);
         }
-        const auto [entry, added] = names.try_emplace(name, Candidate{name, value, &sequence});
+        const auto [entry, added] = names.try_emplace(name, Candidate{value, &sequence});
         if (!added) {
             if (entry->second.value == value) {
                 merged.add(sequenceText(sequence) + " as " + sequenceText(*entry->second.sequence));
@@ -177,7 +178,7 @@ ComposeImport importComposeSequences(const ComposeReading& reading)
             duplicates.add(printable(jsonStringFromUtf8(name)) + " at " + placeText(sequence.place) + " (" +
                            printable(jsonStringFromUtf8(value)) + ") over " + placeText(entry->second.sequence->place) +
                            " (" + printable(jsonStringFromUtf8(entry->second.value)) + ")");
-            entry->second = Candidate{name, value, &sequence};
+            entry->second = Candidate{value, &sequence};
         }
     }
 
@@ -195,7 +196,8 @@ ComposeImport importComposeSequences(const ComposeReading& reading)
 
     result.everythingCarried = deadKeys.size() + noCharacter.size() + hidden.size() + modifiers.size() +
                                    notUnderstood.size() == 0 && !otherKeysReplaced;
-    for (const Finding* finding : {&deadKeys, &noCharacter, &hidden, &duplicates, &merged, &hexadecimal, &modifiers, &notUnderstood}) {
+    for (const Finding* finding :
+         {&deadKeys, &noCharacter, &hidden, &duplicates, &merged, &hexadecimal, &modifiers, &notUnderstood}) {
         finding->appendLine(result.report);
     }
     if (otherSequences > 0) {

@@ -24,3 +24,7 @@ struct ComposeImport {
 };
 
 ComposeImport importComposeSequences(const ComposeReading& reading);
+
+// Text for a comment line of the output: well-formed UTF-8 without line
+// breaks or other control characters (each becomes U+FFFD).
+std::string printableInComment(const std::string& text);

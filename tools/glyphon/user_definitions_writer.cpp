@@ -21,7 +21,8 @@ std::string importedDefinitionsText(const ComposeImport& imported, const std::st
 {
     std::string text;
     const auto comment = [&text](const std::string& line) { text += (line.empty() ? "//" : "// " + line) + "\n"; };
-    comment("Glyphon user definitions made by glyphon import from the X11 Compose file " + jsonStringFromUtf8(source) + ".");
+    comment("Glyphon user definitions made by glyphon import from the X11 Compose file \"" +
+            printableInComment(source) + "\".");
     comment(importSummary(imported));
     for (const std::string& line : imported.report) comment(line);
     comment("");
