@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-data x11proto-dev zip unzip file
   clang libclang-rt-14-dev
+  libxkbcommon-dev
 )
 
 missing=()
