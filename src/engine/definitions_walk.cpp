@@ -19,11 +19,11 @@ int compareBytes(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The members' comparator (std::less<>) finds these by the key's type.
+// The members' comparator (std::less<>) finds this by the key's type; the
+// search for the first name not less than the key asks only this way round.
 struct SequenceKey {
     std::string_view text;
     friend bool operator<(const std::string& name, SequenceKey key) { return compareBytes(name, key.text) < 0; }
-    friend bool operator<(SequenceKey key, const std::string& name) { return compareBytes(key.text, name) < 0; }
 };
 
 bool beginsWith(const std::string& name, std::string_view text)
