@@ -10,6 +10,15 @@ if(GLYPHON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GLYPHON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (libFuzzer)")
+  endif()
+  # Every library instrumented for coverage and checked; the targets add libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(WIN32)
   # One DLL a user copies into plugins\Glyphon\: no mingw runtime DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
