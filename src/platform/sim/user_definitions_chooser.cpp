@@ -132,6 +132,8 @@ Ending runChooser(const FileChooserRequest& request)
         case FileChooserStep::Action::none:
             return {static_cast<std::int32_t>(noneButtonId), {}, selectItemId};
         case FileChooserStep::Action::cancel:
+        case FileChooserStep::Action::escape:
+        case FileChooserStep::Action::closeBox:
             return {};
         case FileChooserStep::Action::fail:
             return {step.failure, {}, std::nullopt};
