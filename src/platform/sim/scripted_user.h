@@ -4,6 +4,7 @@
 // was shown. One script per kind of dialog; each reply may be a fixed answer
 // or a function of what was shown.
 #include "platform/sim/file_chooser.h"
+#include "platform/sim/key_dialog_script.h"
 #include "ui/message_box.h"
 #include "ui/task_dialog.h"
 
@@ -42,6 +43,7 @@ struct ScriptedUser {
     ScriptedDialogs<MessageBoxRequest, MessageBoxAnswer> messageBoxes;
     ScriptedDialogs<TaskDialogRequest, TaskDialogAnswer> taskDialogs;
     ScriptedDialogs<FileChooserRequest, FileChooserReply> fileChoosers;
+    ScriptedDialogs<KeyDialogRequest, KeyDialogReply> keyDialogs;
     // Whatever the script did not foresee: a dialog shown when no reply was
     // left, or a reply the dialog cannot give (a button it does not have).
     // The user then does what pressing Enter does; tests expect this empty.

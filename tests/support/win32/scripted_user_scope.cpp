@@ -3,6 +3,7 @@
 
 #include "support/win32/dialog_windows.h"
 #include "support/win32/file_chooser_driver.h"
+#include "support/win32/key_dialog_driver.h"
 #include "support/win32/task_dialog_driver.h"
 #include "ui/message_box_buttons.h"
 
@@ -123,6 +124,16 @@ BOOL CALLBACK findBox(HWND window, LPARAM found)
     return TRUE;
 }
 
+// The thread's topmost visible dialog not yet answered, of whatever kind.
+BOOL CALLBACK findTopDialog(HWND window, LPARAM found)
+{
+    if (window != answeredBox && IsWindowVisible(window) && className(window) == L"#32770") {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void answerMessageBoxes()
 {
     if (answeredBox != nullptr && !IsWindow(answeredBox)) {
@@ -168,7 +179,11 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
     running = true;
     answerFileChoosers();
     answerTaskDialogs();
-    answerMessageBoxes();
+    HWND topDialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findTopDialog, reinterpret_cast<LPARAM>(&topDialog));
+    if (!driveKeyDialog(topDialog)) {
+        answerMessageBoxes();
+    }
     running = false;
 }
 
@@ -180,6 +195,7 @@ ScriptedUserScope::ScriptedUserScope()
     answeredBox = nullptr;
     resetTaskDialogDriver();
     resetFileChooserDriver();
+    resetKeyDialogDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -189,5 +205,6 @@ ScriptedUserScope::~ScriptedUserScope()
     answeredBox = nullptr;
     resetTaskDialogDriver();
     resetFileChooserDriver();
+    resetKeyDialogDriver();
     resetScriptedUser();
 }
