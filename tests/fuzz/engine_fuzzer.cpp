@@ -24,18 +24,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
-#include "definitions/definitions_loader.h"
-#include "definitions/definitions_reader.h"
 #include "definitions/definitions_table.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/keyboard.h"
 #include "engine/text_output.h"
+#include "fuzz_host.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_hook_chain.h"
 #include "settings/settings.h"
@@ -164,18 +161,6 @@ SimulatedKey keyAt(std::uint8_t index)
     return standardKey(keys[index % keyCount]);
 }
 
-void loadShippedDefinitionsOnce()
-{
-    static const bool loaded = [] {
-        std::ifstream file(GLYPHON_SOURCE_DIR "/dist/Glyphon/glyphon-default.jsonc", std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        definitions = parseDefinitions(text);
-        rebuildCombiningRules();
-        return definitions.is_object();
-    }();
-    if (!loaded) std::abort();
-}
-
 void resetEngine()
 {
     sequenceActive = false;
@@ -190,7 +175,7 @@ void resetEngine()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    loadShippedDefinitionsOnce();
+    useShippedDefinitions();
     if (size < 2) return 0;
     resetEngine();
     resetSimulatedDesktop(data[1] & 1 ? SimulatedLayout::usInternational : SimulatedLayout::us);

@@ -1,10 +1,15 @@
 #include "fuzz_host.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
+#include "definitions/definitions_loader.h"
+#include "definitions/definitions_reader.h"
+#include "definitions/definitions_table.h"
 #include "host/filesystem_path.h"
 #include "host/host_context.h"
 #include "platform/sim/simulated_windows.h"
@@ -56,4 +61,16 @@ std::u16string FuzzHost::write(std::u16string_view relative, std::string_view by
         throw std::runtime_error("fuzz host: cannot write a file");
     }
     return path;
+}
+
+void useShippedDefinitions()
+{
+    static const bool loaded = [] {
+        std::ifstream file(GLYPHON_SOURCE_DIR "/dist/Glyphon/glyphon-default.jsonc", std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        definitions = parseDefinitions(text);
+        rebuildCombiningRules();
+        return definitions.is_object();
+    }();
+    if (!loaded) std::abort();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the fuzz targets share: a folder of their own for the files they
-// write (made once per process, removed at its end), and a host double
-// behind the simulated main window whose plug-in home is that folder.
+// write (made once per process, removed at its end), a host double behind
+// the simulated main window whose plug-in home is that folder, and the
+// shipped definitions.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,3 +28,6 @@ public:
 private:
     std::filesystem::path folder;
 };
+
+// The shipped default definitions in force, read once per process.
+void useShippedDefinitions();

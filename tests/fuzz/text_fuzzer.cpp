@@ -9,20 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "definitions/definitions_loader.h"
-#include "definitions/definitions_reader.h"
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "engine/implicit_combiner.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
+#include "fuzz_host.h"
 #include "platform/sim/recorded_input.h"
 #include "settings/text_conversion.h"
 
@@ -69,23 +66,11 @@ std::vector<std::u16string> tokensOf(std::string_view bytes)
     return tokens;
 }
 
-void loadShippedDefinitionsOnce()
-{
-    static const bool loaded = [] {
-        std::ifstream file(GLYPHON_SOURCE_DIR "/dist/Glyphon/glyphon-default.jsonc", std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        definitions = parseDefinitions(text);
-        rebuildCombiningRules();
-        return definitions.is_object();
-    }();
-    if (!loaded) std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    loadShippedDefinitionsOnce();
+    useShippedDefinitions();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkCoders(bytes);
 
