@@ -59,10 +59,13 @@ bool HostDouble::isChecked(int commandId) const
 std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     received.push_back({message, wParam, lParam});
+    if (answerZero) {
+        return 0;
+    }
     switch (message) {
     case NPPM_GETCURRENTSCINTILLA:
         if (lParam != 0) {
-            *reinterpret_cast<int*>(lParam) = current;
+            *reinterpret_cast<int*>(lParam) = reportedView.value_or(current);
         }
         return 1;
     case NPPM_SWITCHTOFILE:
@@ -198,6 +201,8 @@ const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path)
     }
     return nullptr;
 }
+
+HostDouble::Buffer* HostDouble::buffer(BufferId id) { return find(id); }
 
 HostDouble::Buffer* HostDouble::find(BufferId id)
 {

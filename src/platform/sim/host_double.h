@@ -6,6 +6,7 @@
 // it directly, and a Windows test host delivers them from a real window.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
         int languageType = 0;
         int encoding = 0;
         bool readOnly = false;
+        std::string text; // the document's text (UTF-8), as an editing view holds it
     };
 
     struct Message {
@@ -44,6 +46,8 @@ public:
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
+    bool answerZero = false;     // every message answers 0 and changes nothing (still recorded)
+    std::optional<int> reportedView; // NPPM_GETCURRENTSCINTILLA stores this instead of the current view
 
     // Every message received, in order.
     std::vector<Message> received;
@@ -64,6 +68,8 @@ public:
     int currentView() const { return current; }
     BufferId currentBufferId() const;
     const Buffer* buffer(BufferId id) const; // null for an unknown buffer
+    Buffer* buffer(BufferId id);
+    BufferId activeBuffer(int view) const { return views[view].active; } // 0: the view shows none
     const Buffer* bufferWithPath(const std::u16string& path) const;
     const std::vector<BufferId>& viewBuffers(int view) const { return views[view].buffers; }
 
