@@ -58,19 +58,6 @@ TEST(TestHostWindows, ViewsAndTheFindDialogTakeRealKeys)
     EXPECT_EQ(presses, (std::vector<WPARAM>{'F', 'I', 'N', 'D', VK_INSERT}));
 }
 
-TEST(TestHostWindows, DirectStatusFunctionServesTheViewItsPointerNames)
-{
-    TestHost testHost;
-    const auto function = reinterpret_cast<DirectStatusFunction>(
-        SendMessageW(testHost.view(0).handle(), SCI_GETDIRECTSTATUSFUNCTION, 0, 0));
-    ASSERT_EQ(function, nullptr) << "offered only once a plug-in is given its windows";
-
-    testHost.view(0).directStatusFunction = nullptr;
-    const std::intptr_t pointers[2] = {SendMessageW(testHost.view(0).handle(), SCI_GETDIRECTPOINTER, 0, 0),
-                                       SendMessageW(testHost.view(1).handle(), SCI_GETDIRECTPOINTER, 0, 0)};
-    EXPECT_NE(pointers[0], pointers[1]);
-}
-
 TEST(TestHostPlugins, GlyphonIsLaidOutAsTheEditorLaysItOut)
 {
     TestHost testHost;
@@ -209,22 +196,23 @@ TEST(TestHostPlugins, OffersTheDirectStatusFunctionOnTheMainView)
         if (!offered) continue;
 
         const std::intptr_t second = SendMessageW(testHost.view(1).handle(), SCI_GETDIRECTPOINTER, 0, 0);
-        testHost.view(1).text = "tail";
+        testHost.view(1).setText("tail");
         int status = -5;
         function(second, SCI_SETSTATUS, 0, 0, &status);
         EXPECT_EQ(status, 0);
         function(second, SCI_SETTARGETRANGE, 0, 0, &status);
         const char inserted[] = "head ";
         EXPECT_EQ(function(second, SCI_REPLACETARGET, 5, reinterpret_cast<std::intptr_t>(inserted), &status), 5);
-        EXPECT_EQ(testHost.view(1).text, "head tail");
-        EXPECT_EQ(testHost.view(0).text, "");
+        EXPECT_EQ(testHost.view(1).text(), "head tail");
+        EXPECT_EQ(testHost.view(0).text(), "");
+        EXPECT_EQ(testHost.view(1).wideText(), L"head tail");
 
-        testHost.directCallStatus = SC_STATUS_FAILURE;
+        testHost.editing.forceStatus(SC_STATUS_FAILURE);
         function(second, SCI_SETSTATUS, 0, 0, &status);
         EXPECT_EQ(status, SC_STATUS_FAILURE);
-        ASSERT_EQ(testHost.directCalls.size(), 4u);
-        EXPECT_EQ(testHost.directCalls[2].text, "head ");
-        EXPECT_EQ(testHost.directCalls[2].view, 1);
+        ASSERT_EQ(testHost.editing.calls.size(), 4u);
+        EXPECT_EQ(testHost.editing.calls[2].text, "head ");
+        EXPECT_EQ(testHost.editing.calls[2].view, 1);
     }
 }
 

@@ -15,8 +15,6 @@ const wchar_t mainClass[] = L"GlyphonTestHostMain";
 constexpr int firstPluginCommand = 22000; // where the editor starts numbering plug-in commands
 constexpr int findEditId = 1001;
 
-TestHost* running = nullptr; // the host whose views the direct status function serves
-
 // The editor's notification record: the Windows notification header first,
 // then Scintilla's fields, which the host leaves zero.
 struct Notification {
@@ -95,7 +93,6 @@ std::filesystem::path programFolder()
 
 TestHost::TestHost() : root(u"glyphon-host")
 {
-    running = this;
     answers.pluginHomePath = root.hostPath(u"plugins");
     answers.pluginsConfigDirectory = root.hostPath(u"plugins\\Config");
     root.makeFolder(u"plugins\\Config");
@@ -112,11 +109,12 @@ TestHost::TestHost() : root(u"glyphon-host")
     RECT client;
     GetClientRect(window, &client);
     const LONG middle = (client.right - client.left) / 2;
-    views[0] = std::make_unique<ViewWindow>(window, 0, RECT{0, 0, middle, client.bottom});
-    views[1] = std::make_unique<ViewWindow>(window, 1, RECT{middle, 0, client.right, client.bottom});
-    for (int index = 0; index < 2; ++index) {
-        views[index]->directPointer = 0x5C1000 + index; // the direct status function's view number
-    }
+    views[0] = std::make_unique<ViewWindow>(window, 0, RECT{0, 0, middle, client.bottom}, answers, editing);
+    views[1] = std::make_unique<ViewWindow>(window, 1, RECT{middle, 0, client.right, client.bottom}, answers, editing);
+    const BufferId first = answers.currentBufferId();
+    answers.setCurrentView(HostDouble::secondView);
+    answers.newDocument();
+    answers.activate(first, HostDouble::mainView);
 
     const std::vector<WORD> words = findDialogTemplate();
     dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
@@ -151,7 +149,6 @@ TestHost::~TestHost()
         DestroyWindow(window);
     }
     pumpUntilQuiet();
-    if (running == this) running = nullptr;
 }
 
 std::wstring TestHost::findText() const
@@ -224,7 +221,7 @@ bool TestHost::loadPlugin(const std::wstring& name)
         return false;
     }
 
-    views[0]->directStatusFunction = offerDirectStatusFunction ? directStatus : nullptr;
+    views[0]->offersDirectStatusFunction = offerDirectStatusFunction;
     NppData data;
     data.nppHandle = window;
     data.scintillaMainHandle = views[0]->handle();
@@ -357,40 +354,4 @@ LRESULT CALLBACK TestHost::findEditProcedure(HWND window, UINT message, WPARAM w
         break;
     }
     return CallWindowProcW(testHost->editProcedure, window, message, wParam, lParam);
-}
-
-std::intptr_t TestHost::directStatus(std::intptr_t pointer, std::uint32_t message, std::uintptr_t wParam,
-                                     std::intptr_t lParam, int* status)
-{
-    TestHost* testHost = running;
-    const int index = static_cast<int>(pointer - 0x5C1000);
-    if (testHost == nullptr || index < 0 || index > 1) {
-        if (status != nullptr) *status = SC_STATUS_FAILURE;
-        return 0;
-    }
-    ViewWindow& view = *testHost->views[index];
-    DirectCall call{index, message, wParam, {}};
-    std::intptr_t result = 0;
-    switch (message) {
-    case SCI_SETSTATUS:
-        break;
-    case SCI_SETTARGETRANGE:
-        view.targetStart = std::min<std::size_t>(wParam, view.text.size());
-        view.targetEnd = std::clamp<std::size_t>(static_cast<std::size_t>(lParam), view.targetStart, view.text.size());
-        break;
-    case SCI_REPLACETARGET: {
-        const char* bytes = reinterpret_cast<const char*>(lParam);
-        call.text = wParam == static_cast<std::uintptr_t>(-1) ? std::string(bytes) : std::string(bytes, wParam);
-        view.text.replace(view.targetStart, view.targetEnd - view.targetStart, call.text);
-        view.targetEnd = view.targetStart + call.text.size();
-        result = static_cast<std::intptr_t>(call.text.size());
-        InvalidateRect(view.handle(), nullptr, TRUE);
-        break;
-    }
-    default:
-        break;
-    }
-    testHost->directCalls.push_back(call);
-    if (status != nullptr) *status = testHost->directCallStatus;
-    return result;
 }

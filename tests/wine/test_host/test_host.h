@@ -17,6 +17,7 @@
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/menu_table.h"
+#include "platform/sim/editing_views.h"
 #include "platform/sim/host_double.h"
 #include "support/test_folder.h"
 #include "view_window.h"
@@ -25,6 +26,7 @@ class TestHost {
 public:
     // The main window, the views and the modeless dialog, and an empty
     // plug-in home directory with a configuration directory in a fresh folder.
+    // Each view shows a new document, the main view's is current.
     TestHost();
     // Shuts a plug-in still loaded down in the editor's order.
     ~TestHost();
@@ -33,6 +35,9 @@ public:
 
     // Answers and records every host message sent to the main window.
     HostDouble answers;
+    // The documents the views show and their direct status function, which
+    // records every direct call and reports a status a test can force.
+    EditingViews editing{answers};
 
     HWND mainWindow() const { return window; }
     ViewWindow& view(int index) { return *views[index]; }
@@ -94,20 +99,8 @@ public:
 
     // The host offers no direct status function when this is cleared before loadPlugin.
     bool offerDirectStatusFunction = true;
-    // The status every direct call reports (0: success).
-    int directCallStatus = 0;
-    // Every direct call, in order: the view's index and the message.
-    struct DirectCall {
-        int view;
-        std::uint32_t message;
-        std::uintptr_t wParam;
-        std::string text; // SCI_REPLACETARGET: the text passed
-    };
-    std::vector<DirectCall> directCalls;
 
 private:
-    static std::intptr_t directStatus(std::intptr_t pointer, std::uint32_t message, std::uintptr_t wParam,
-                                      std::intptr_t lParam, int* status);
     static LRESULT CALLBACK mainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK findEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT receive(UINT message, WPARAM wParam, LPARAM lParam);

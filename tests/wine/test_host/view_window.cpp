@@ -37,7 +37,8 @@ bool isKeyMessage(UINT message)
 
 } // namespace
 
-ViewWindow::ViewWindow(HWND parent, int index, RECT place) : viewIndex(index)
+ViewWindow::ViewWindow(HWND parent, int index, RECT place, HostDouble& documents, EditingViews& editing)
+    : documents(documents), editing(editing), viewIndex(index)
 {
     registerViewClass(procedure);
     window = CreateWindowExW(WS_EX_CLIENTEDGE, viewClass, index == 0 ? L"main view" : L"second view",
@@ -56,9 +57,23 @@ ViewWindow::~ViewWindow()
     }
 }
 
+std::string ViewWindow::text() const { return editing.text(viewIndex); }
+
+std::string* ViewWindow::document()
+{
+    HostDouble::Buffer* shown = documents.buffer(documents.activeBuffer(viewIndex));
+    return shown != nullptr ? &shown->text : nullptr;
+}
+
+void ViewWindow::setText(const std::string& text)
+{
+    if (std::string* shown = document()) *shown = text;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 std::wstring ViewWindow::wideText() const
 {
-    const std::u16string wide = utf8ToUtf16(text);
+    const std::u16string wide = utf8ToUtf16(text());
     return std::wstring(wide.begin(), wide.end());
 }
 
@@ -73,7 +88,6 @@ std::vector<WPARAM> ViewWindow::keyPresses() const
 
 void ViewWindow::clear()
 {
-    text.clear();
     keyMessages.clear();
     editorMessages.clear();
     lostFocus = false;
@@ -102,11 +116,13 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
     if (message >= 2000 && message < 3000) {
         editorMessages.push_back(message);
     }
+    if (message == SCI_GETDIRECTSTATUSFUNCTION && !offersDirectStatusFunction) {
+        return 0;
+    }
+    if (message >= 2000 && message < 3000) {
+        return editing.receive(viewIndex, message, wParam, lParam);
+    }
     switch (message) {
-    case SCI_GETDIRECTPOINTER:
-        return directPointer;
-    case SCI_GETDIRECTSTATUSFUNCTION:
-        return reinterpret_cast<LRESULT>(directStatusFunction);
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
@@ -115,9 +131,14 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
         lostFocus = true;
         return 0;
-    case WM_CHAR:
-        // Typed characters go in at the end; Enter makes a line end, other
-        // control characters are not text.
+    case WM_CHAR: {
+        // Typed characters go in at the end of the document; Enter makes a
+        // line end, other control characters are not text.
+        std::string* shown = document();
+        if (shown == nullptr) {
+            return 0;
+        }
+        std::string& text = *shown;
         if (wParam == L'\r') {
             text += "\r\n";
         } else if (wParam >= 0x20 || wParam == L'\t') {
@@ -134,6 +155,7 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
         }
         InvalidateRect(window, nullptr, TRUE);
         return 0;
+    }
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC context = BeginPaint(window, &paint);
