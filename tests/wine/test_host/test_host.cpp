@@ -325,7 +325,11 @@ LRESULT TestHost::receive(UINT message, WPARAM wParam, LPARAM lParam)
         if (message == NPPM_SETMENUITEMCHECK && menu != nullptr) {
             CheckMenuItem(menu, static_cast<UINT>(wParam), MF_BYCOMMAND | (lParam != 0 ? MF_CHECKED : MF_UNCHECKED));
         }
-        return answers.receive(message, wParam, lParam);
+        const LRESULT answer = answers.receive(message, wParam, lParam);
+        if (duringHostMessage) {
+            duringHostMessage(message);
+        }
+        return answer;
     }
     switch (message) {
     case WM_COMMAND:

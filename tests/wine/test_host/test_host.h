@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,11 @@ public:
     // Puts the keyboard focus into a view or into the dialog's edit box.
     bool focusView(int index);
     bool focusFindEdit();
+
+    // Called with each host message once the host double has answered it,
+    // before the answer goes back: the editor sends notifications from
+    // inside its handling of such messages.
+    std::function<void(UINT message)> duringHostMessage;
 
     // The host offers no direct status function when this is cleared before loadPlugin.
     bool offerDirectStatusFunction = true;
