@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "host/filesystem_path.h"
 
@@ -13,12 +13,24 @@ std::u16string modelFilePath(const std::u16string& pluginHome)
 
 std::string readModelFile(const std::u16string& path)
 {
-    std::ifstream stream(toFilesystemPath(path)); // text mode
+    const std::filesystem::path file = toFilesystemPath(path);
+    // Windows refuses to open a folder as a file; elsewhere it opens and
+    // fails on reading. Both builds read it as a file that cannot be opened.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return {};
+    }
+    std::ifstream stream(file); // text mode
     if (!stream.is_open()) {
         return {};
     }
-    // A folder opens off Windows and reads as nothing: empty, as on Windows.
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    // The stream's own reads: a read error ends the content, it throws nothing.
+    std::string content;
+    char block[4096];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        content.append(block, static_cast<std::size_t>(stream.gcount()));
+    }
+    return content;
 }
 
 std::size_t modelTextLength(std::string_view content)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -115,6 +116,9 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     case NPPM_DOOPEN:
         return doOpen(textAt(lParam));
     case NPPM_GETPLUGINHOMEPATH:
+        if (lParam == 0 && claimedPluginHomePathLength != 0) {
+            return claimedPluginHomePathLength;
+        }
         return answerSizedText(pluginHomePath, wParam, lParam, static_cast<std::intptr_t>(pluginHomePath.size()));
     case NPPM_DARKMODESUBCLASSANDTHEME:
         return 1;
@@ -174,6 +178,26 @@ void HostDouble::closeBuffer(BufferId id, int view)
     if (position(id, mainView) == bufferNotOpen) {
         buffers.erase(id);
     }
+}
+
+bool HostDouble::saveAs(BufferId id, const std::u16string& path)
+{
+    Buffer* document = find(id);
+    if (document == nullptr) {
+        return false;
+    }
+    std::ofstream file(toFilesystemPath(path), std::ios::binary | std::ios::trunc);
+    if (document->encoding == uniUTF8) {
+        file << "\xEF\xBB\xBF";
+    }
+    file << document->text;
+    file.close();
+    if (!file) {
+        return false;
+    }
+    document->path = path;
+    document->untitled = false;
+    return true;
 }
 
 void HostDouble::activate(BufferId id, int view)

@@ -48,6 +48,7 @@ public:
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
     bool answerZero = false;     // every message answers 0 and changes nothing (still recorded)
     std::optional<int> reportedView; // NPPM_GETCURRENTSCINTILLA stores this instead of the current view
+    std::intptr_t claimedPluginHomePathLength = 0; // non-zero: the length NPPM_GETPLUGINHOMEPATH reports
 
     // Every message received, in order.
     std::vector<Message> received;
@@ -63,6 +64,10 @@ public:
     BufferId openFile(const std::u16string& path, int view); // opens (or activates) a file in a view
     BufferId newDocument();                                   // IDM_FILE_NEW: in the current view, current
     void closeBuffer(BufferId id, int view);
+    // Save As: writes the document's text to the file, after a byte-order
+    // mark for the encoding 1 (UTF-8 with BOM), and the buffer takes that
+    // path. False when the file cannot be written. No notification is sent.
+    bool saveAs(BufferId id, const std::u16string& path);
     void activate(BufferId id, int view); // the buffer must be open in that view; the view becomes current
     void setCurrentView(int view);
     int currentView() const { return current; }
