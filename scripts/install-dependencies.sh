@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libutf8proc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-data zip unzip file
+  clang libclang-rt-14-dev
 )
 
 missing=()
