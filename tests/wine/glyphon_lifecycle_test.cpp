@@ -14,21 +14,6 @@
 
 namespace {
 
-// The text the configuration writer makes of a document, in the file's text
-// mode: every line end a CR LF.
-std::string writtenConfiguration(nlohmann::json document)
-{
-    document["*ConfigurationFor*"] = "Glyphon";
-    document["*ConfigurationVersion*"] = 1;
-    document["*ConfigurationCompatibleVersion*"] = 1;
-    std::string text;
-    for (const char character : configurationText(document)) {
-        if (character == '\n') text += '\r';
-        text += character;
-    }
-    return text;
-}
-
 std::vector<UINT> hostMessagesOf(const HostDouble& answers)
 {
     std::vector<UINT> messages;
