@@ -165,6 +165,11 @@ TEST_F(GlyphonUserDefinitions, ANewFileFromTheModelIsAskedAboutAtEachSaveAndAdop
     const std::u16string path = testHost.folder().hostPath(u"mine.jsonc");
     scriptedUser.taskDialogs.answer(TaskDialogAnswer::yes);
     ASSERT_TRUE(testHost.saveAs(made, path));
+    {
+        std::ifstream saved(testHost.folder().path() / L"mine.jsonc", std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(saved), {});
+        EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF") << "saved as UTF-8 with byte-order mark";
+    }
     ASSERT_EQ(instructionsShown(), std::vector<std::u16string>{u"Load this file as your user definitions file?"});
     const TaskDialogRequest& question = scriptedUser.taskDialogs.shown[0];
     EXPECT_EQ(question.title, u"Glyphon");
