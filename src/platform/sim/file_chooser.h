@@ -33,6 +33,8 @@ struct FileChooserStep {
         edit,   // types the name and takes "Edit" from the Open button's drop-down
         none,   // presses the custom push button "None"
         cancel, // presses Cancel
+        escape, // presses Escape in the file name
+        closeBox, // closes the chooser's window
         fail,   // the dialog fails with the given result (simulated only)
     };
     Action action = Action::cancel;
