@@ -66,6 +66,17 @@ TEST_F(GlyphonAbout, MoreAboutGlyphonOpensTheThreeDocumentsReadOnlyWithTheChange
     ASSERT_EQ(scriptedUser.aboutDialogs.shown.size(), 1u);
 
     EXPECT_EQ(testHost.answers.countOf(NPPM_DOOPEN), 3u);
+    const std::vector<std::pair<UINT, std::u16string>> expected = {
+        {NPPM_DOOPEN, document(u"CHANGELOG.md")},
+        {NPPM_DOOPEN, document(u"LICENSE.txt")},
+        {NPPM_DOOPEN, document(u"README.md")},
+        {NPPM_SWITCHTOFILE, document(u"CHANGELOG.md")},
+    };
+    EXPECT_EQ(testHost.pathMessages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size() && i < testHost.pathMessages.size(); ++i) {
+        EXPECT_EQ(testHost.pathMessages[i].first, expected[i].first) << i;
+        EXPECT_EQ(describeForTest(testHost.pathMessages[i].second), describeForTest(expected[i].second)) << i;
+    }
     EXPECT_EQ(testHost.answers.menuCommands, std::vector<int>(3, IDM_EDIT_SETREADONLY));
     for (const char16_t* name : {u"CHANGELOG.md", u"LICENSE.txt", u"README.md"}) {
         const HostDouble::Buffer* open = testHost.answers.bufferWithPath(document(name));

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "glyphon_in_host.h"
+#include "host/editor_messages.h"
 #include "host/host_messages.h"
 #include "support/scripted_user_scope.h"
 #include "ui/user_definitions_choice.h"
@@ -198,6 +199,41 @@ TEST_F(GlyphonUserDefinitions, ANewFileFromTheModelIsAskedAboutAtEachSaveAndAdop
     const nlohmann::json written = nlohmann::json::parse(configurationFileText());
     EXPECT_EQ(written["UserDefinitionsEnabled"], true);
     EXPECT_EQ(written["UserDefinitionsFile"], ascii(path));
+}
+
+TEST_F(GlyphonUserDefinitions, AnEditorErrorWhileFillingTheNewDocumentEndsTheCommandAndWatchesNothing)
+{
+    startSwitchedOn();
+    // The command's own attach, the attach to the new document, then the
+    // first call that fills it fails; a warning on every call is no failure.
+    for (const int status : {SC_STATUS_FAILURE, SC_STATUS_WARN_START}) {
+        const std::size_t first = testHost.editing.calls.size() + 3;
+        testHost.editing.forceStatus(status, first);
+        if (status == SC_STATUS_FAILURE) scriptedUser.messageBoxes.answer(MessageBoxAnswer::ok);
+        const BufferId before = testHost.answers.currentBufferId();
+        testHost.runMenuCommand(menuNewUserDefinitionsFileItem);
+        testHost.editing.clearForcedStatus();
+        const BufferId made = testHost.answers.currentBufferId();
+        ASSERT_NE(made, before) << "the new document was made before the failure";
+        EXPECT_EQ(testHost.editing.calls[first - 1].message, SCI_SETTARGETRANGE) << "the first call that fills it";
+        const std::string text = testHost.answers.buffer(made)->text;
+        if (status == SC_STATUS_FAILURE) {
+            ASSERT_EQ(scriptedUser.messageBoxes.shown.size(), 1u);
+            EXPECT_EQ(describeForTest(scriptedUser.messageBoxes.shown[0].text), "Scintilla error; status code 1");
+            EXPECT_EQ(text, "") << "nothing filled in";
+        } else {
+            EXPECT_EQ(scriptedUser.messageBoxes.shown.size(), 1u) << "no second message";
+            EXPECT_EQ(text, modelText());
+        }
+        // Saved under a name: asked about only when the document was made whole.
+        const std::size_t asked = scriptedUser.taskDialogs.shown.size();
+        if (status != SC_STATUS_FAILURE) scriptedUser.taskDialogs.answer(TaskDialogAnswer::no);
+        ASSERT_TRUE(testHost.saveAs(made, testHost.folder().hostPath(status == SC_STATUS_FAILURE ? u"a.jsonc" : u"b.jsonc")));
+        EXPECT_EQ(scriptedUser.taskDialogs.shown.size(), asked + (status == SC_STATUS_FAILURE ? 0u : 1u)) << status;
+    }
+    // Busy was cleared: the Glyphon key still switches.
+    testHost.runMenuCommand(menuEnabledItem);
+    EXPECT_FALSE(testHost.menuItemChecked(menuEnabledItem));
 }
 
 } // namespace

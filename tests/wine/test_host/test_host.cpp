@@ -344,6 +344,9 @@ LRESULT CALLBACK TestHost::mainProcedure(HWND window, UINT message, WPARAM wPara
 LRESULT TestHost::receive(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= WM_USER) {
+        if ((message == NPPM_DOOPEN || message == NPPM_SWITCHTOFILE) && lParam != 0) {
+            pathMessages.emplace_back(message, reinterpret_cast<const char16_t*>(lParam));
+        }
         if (message == NPPM_SETMENUITEMCHECK && menu != nullptr) {
             CheckMenuItem(menu, static_cast<UINT>(wParam), MF_BYCOMMAND | (lParam != 0 ? MF_CHECKED : MF_UNCHECKED));
         }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ public:
     // Puts the keyboard focus into a view or into the dialog's edit box.
     bool focusView(int index);
     bool focusFindEdit();
+
+    // The paths of the host messages that carry one (NPPM_DOOPEN,
+    // NPPM_SWITCHTOFILE), in the order received: the double keeps only their addresses.
+    std::vector<std::pair<UINT, std::u16string>> pathMessages;
 
     // Called with each host message once the host double has answered it,
     // before the answer goes back: the editor sends notifications from
