@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libutf8proc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-data zip unzip file
+  python3 unicode-data chromium chromium-driver python3-selenium
 )
 
 missing=()
