@@ -17,7 +17,13 @@ struct NppData {
 struct EditorCall {
     DirectStatusFunction function = nullptr;
     std::intptr_t pointer = 0;
-    std::int32_t lastStatus = 0;
+    std::int32_t lastStatus = 0; // status of the most recent direct call
+
+    // One direct call to the bound view; returns the message's result. An
+    // error status (1 to 999), or no binding, throws Scintilla::Failure;
+    // warnings (1000 and above) and negative statuses return normally.
+    // Defined with the editor access layer (host/editor_call.cpp).
+    std::intptr_t call(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 };
 
 struct HostContext {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -59,10 +60,13 @@ bool HostDouble::isChecked(int commandId) const
 std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     received.push_back({message, wParam, lParam});
+    if (answerZero) {
+        return 0;
+    }
     switch (message) {
     case NPPM_GETCURRENTSCINTILLA:
         if (lParam != 0) {
-            *reinterpret_cast<int*>(lParam) = current;
+            *reinterpret_cast<int*>(lParam) = reportedView.value_or(current);
         }
         return 1;
     case NPPM_SWITCHTOFILE:
@@ -112,6 +116,9 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     case NPPM_DOOPEN:
         return doOpen(textAt(lParam));
     case NPPM_GETPLUGINHOMEPATH:
+        if (lParam == 0 && claimedPluginHomePathLength != 0) {
+            return claimedPluginHomePathLength;
+        }
         return answerSizedText(pluginHomePath, wParam, lParam, static_cast<std::intptr_t>(pluginHomePath.size()));
     case NPPM_DARKMODESUBCLASSANDTHEME:
         return 1;
@@ -173,6 +180,26 @@ void HostDouble::closeBuffer(BufferId id, int view)
     }
 }
 
+bool HostDouble::saveAs(BufferId id, const std::u16string& path)
+{
+    Buffer* document = find(id);
+    if (document == nullptr) {
+        return false;
+    }
+    std::ofstream file(toFilesystemPath(path), std::ios::binary | std::ios::trunc);
+    if (document->encoding == uniUTF8) {
+        file << "\xEF\xBB\xBF";
+    }
+    file << document->text;
+    file.close();
+    if (!file) {
+        return false;
+    }
+    document->path = path;
+    document->untitled = false;
+    return true;
+}
+
 void HostDouble::activate(BufferId id, int view)
 {
     views[view].active = id;
@@ -198,6 +225,8 @@ const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path)
     }
     return nullptr;
 }
+
+HostDouble::Buffer* HostDouble::buffer(BufferId id) { return find(id); }
 
 HostDouble::Buffer* HostDouble::find(BufferId id)
 {

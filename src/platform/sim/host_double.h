@@ -6,6 +6,7 @@
 // it directly, and a Windows test host delivers them from a real window.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
         int languageType = 0;
         int encoding = 0;
         bool readOnly = false;
+        std::string text; // the document's text (UTF-8), as an editing view holds it
     };
 
     struct Message {
@@ -44,6 +46,9 @@ public:
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0
+    bool answerZero = false;     // every message answers 0 and changes nothing (still recorded)
+    std::optional<int> reportedView; // NPPM_GETCURRENTSCINTILLA stores this instead of the current view
+    std::intptr_t claimedPluginHomePathLength = 0; // non-zero: the length NPPM_GETPLUGINHOMEPATH reports
 
     // Every message received, in order.
     std::vector<Message> received;
@@ -59,11 +64,17 @@ public:
     BufferId openFile(const std::u16string& path, int view); // opens (or activates) a file in a view
     BufferId newDocument();                                   // IDM_FILE_NEW: in the current view, current
     void closeBuffer(BufferId id, int view);
+    // Save As: writes the document's text to the file, after a byte-order
+    // mark for the encoding 1 (UTF-8 with BOM), and the buffer takes that
+    // path. False when the file cannot be written. No notification is sent.
+    bool saveAs(BufferId id, const std::u16string& path);
     void activate(BufferId id, int view); // the buffer must be open in that view; the view becomes current
     void setCurrentView(int view);
     int currentView() const { return current; }
     BufferId currentBufferId() const;
     const Buffer* buffer(BufferId id) const; // null for an unknown buffer
+    Buffer* buffer(BufferId id);
+    BufferId activeBuffer(int view) const { return views[view].active; } // 0: the view shows none
     const Buffer* bufferWithPath(const std::u16string& path) const;
     const std::vector<BufferId>& viewBuffers(int view) const { return views[view].buffers; }
 

@@ -3,6 +3,8 @@
 // from a script the test writes beforehand, and keeps a record of exactly what
 // was shown. One script per kind of dialog; each reply may be a fixed answer
 // or a function of what was shown.
+#include "platform/sim/key_dialog_script.h"
+#include "ui/about_dialog.h"
 #include "ui/message_box.h"
 #include "ui/task_dialog.h"
 
@@ -40,6 +42,8 @@ struct ScriptedDialogs {
 struct ScriptedUser {
     ScriptedDialogs<MessageBoxRequest, MessageBoxAnswer> messageBoxes;
     ScriptedDialogs<TaskDialogRequest, TaskDialogAnswer> taskDialogs;
+    ScriptedDialogs<KeyDialogRequest, KeyDialogReply> keyDialogs;
+    ScriptedDialogs<AboutDialogRequest, AboutDialogReply> aboutDialogs;
     // Whatever the script did not foresee: a dialog shown when no reply was
     // left, or a reply the dialog cannot give (a button it does not have).
     // The user then does what pressing Enter does; tests expect this empty.

@@ -32,6 +32,10 @@ void post(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 // that open the context menu.
 void deliver(const DeliveredMessage& message)
 {
+    if (simulatedDesktop.modalDialog) {
+        simulatedDesktop.modalDialog(message);
+        return;
+    }
     SimulatedWindow& window = focusedWindow();
     window.received.push_back(message);
     const unsigned key = static_cast<unsigned>(message.wParam & 0xFF);

@@ -8,6 +8,7 @@
 // of the input: characters as VK_PACKET key events, other keys as key events.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct SimulatedDesktop {
     SimulatedWindow windows[2];
     int focusedWindow = 0;
     bool physicalKeyDown[256] = {}; // the keys as they are at input time
+    // While set, a modal dialog of the thread: it receives what the thread
+    // dispatches, in place of the focused window.
+    std::function<void(const DeliveredMessage&)> modalDialog;
 };
 
 extern SimulatedDesktop simulatedDesktop;

@@ -4,38 +4,79 @@
 #include "platform/win32/message_hook_procedure.h"
 
 #include "engine/key_intake.h"
-#include "engine/message_hook_chain.h"
 
 namespace {
 
-// The message of the hook call in progress; hooks of one thread do not
-// overlap, but a nested message loop inside a hook could, so it is saved.
-LPARAM currentMessage = 0;
+// The hook call in progress; hooks of one thread do not overlap, but a
+// nested message loop inside a hook could, so each call keeps its own.
+struct HookCall {
+    LPARAM message = 0;
+    bool passedOn = false; // the next hook has been called
+    LRESULT nextResult = 0;
+};
+
+HookCall* currentCall = nullptr;
+
+// Back to Idle with nothing typed; never fails itself.
+void abandonSequence() noexcept
+{
+    sequenceActive = false;
+    try {
+        resetSequence();
+    } catch (...) {
+    }
+}
 
 } // namespace
 
-LRESULT CALLBACK glyphonMessageHookProcedure(int code, WPARAM wParam, LPARAM lParam)
+LRESULT runEngineMessageHook(EngineMessageHook engine, int code, WPARAM wParam, LPARAM lParam)
 {
     // Only a message being acted on may be read or changed.
     MSG* systemMessage = code == HC_ACTION ? reinterpret_cast<MSG*>(lParam) : nullptr;
-    HookMessage message;
-    if (systemMessage != nullptr) {
-        message = {systemMessage->message, systemMessage->wParam, systemMessage->lParam};
+    const UINT original = systemMessage != nullptr ? systemMessage->message : 0;
+    HookCall call;
+    call.message = lParam;
+    HookCall* const outer = currentCall;
+    currentCall = &call;
+    try {
+        HookMessage message;
+        if (systemMessage != nullptr) {
+            message = {systemMessage->message, systemMessage->wParam, systemMessage->lParam};
+        }
+        const LRESULT result = engine(code, wParam, message);
+        currentCall = outer;
+        if (systemMessage != nullptr) {
+            systemMessage->message = message.message;
+        }
+        return result;
+    } catch (...) {
+        // The editor and the system must never see the failure: the message
+        // goes on as it came.
+        currentCall = outer;
+        abandonSequence();
+        if (systemMessage != nullptr) {
+            systemMessage->message = original;
+        }
+        return call.passedOn ? call.nextResult : CallNextHookEx(nullptr, code, wParam, lParam);
     }
-    const LPARAM outer = currentMessage;
-    currentMessage = lParam;
-    const LRESULT result = keyboardMessageHook(code, wParam, message);
-    currentMessage = outer;
-    if (systemMessage != nullptr) {
-        systemMessage->message = message.message;
-    }
-    return result;
+}
+
+LRESULT CALLBACK glyphonMessageHookProcedure(int code, WPARAM wParam, LPARAM lParam)
+{
+    return runEngineMessageHook(keyboardMessageHook, code, wParam, lParam);
 }
 
 std::intptr_t callNextHook(int code, std::uintptr_t removalFlag, HookMessage& message)
 {
-    if (MSG* systemMessage = code == HC_ACTION ? reinterpret_cast<MSG*>(currentMessage) : nullptr) {
+    HookCall* const call = currentCall;
+    const LPARAM lParam = call != nullptr ? call->message : 0;
+    if (MSG* systemMessage = code == HC_ACTION ? reinterpret_cast<MSG*>(lParam) : nullptr) {
         systemMessage->message = message.message;
     }
-    return CallNextHookEx(nullptr, code, removalFlag, currentMessage);
+    const LRESULT result = CallNextHookEx(nullptr, code, removalFlag, lParam);
+    if (call != nullptr) {
+        call->passedOn = true;
+        call->nextResult = result;
+    }
+    return result;
 }

@@ -1,6 +1,9 @@
 // Drives the system's real message boxes from the scripted user's script.
 #include "support/scripted_user_scope.h"
 
+#include "support/win32/dialog_windows.h"
+#include "support/win32/task_dialog_driver.h"
+#include "support/win32/about_dialog_driver.h"
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -12,21 +15,6 @@
 namespace {
 
 HWND answeredBox = nullptr; // the box already pressed, which may linger a moment
-
-std::u16string windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return std::u16string(text.begin(), text.end());
-}
-
-std::wstring className(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 MessageBoxIcon iconOf(HICON icon)
 {
@@ -127,14 +115,17 @@ ReadBox readBox(HWND dialog)
 
 BOOL CALLBACK findBox(HWND window, LPARAM found)
 {
-    if (window != answeredBox && IsWindowVisible(window) && className(window) == L"#32770") {
+    // The system's message boxes, and dialogs of the plug-in's own that a driver knows (About).
+    if (window != answeredBox && IsWindowVisible(window) &&
+        (dialogKind(window) == DialogKind::messageBox || className(window) == L"#32770") &&
+        dialogKind(window) != DialogKind::taskDialog && dialogKind(window) != DialogKind::fileDialog) {
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
     return TRUE;
 }
 
-void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
+void answerMessageBoxes()
 {
     if (answeredBox != nullptr && !IsWindow(answeredBox)) {
         answeredBox = nullptr;
@@ -145,6 +136,9 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     answeredBox = dialog;
+    if (answerAboutDialog(dialog) || dialogKind(dialog) != DialogKind::messageBox) {
+        return;
+    }
     const ReadBox box = readBox(dialog);
     const std::string what = describeForTest(box.request.text);
     if (!box.recognised) {
@@ -167,12 +161,28 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, static_cast<int>(answer))));
 }
 
+// Each kind of dialog has its driver. A driver only posts what the user does,
+// so the timer returns before the dialog reacts; the guard keeps a nested
+// modal loop (a dialog's own message box) from running the timer inside itself.
+void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool running = false;
+    if (running) {
+        return;
+    }
+    running = true;
+    answerTaskDialogs();
+    answerMessageBoxes();
+    running = false;
+}
+
 } // namespace
 
 ScriptedUserScope::ScriptedUserScope()
 {
     resetScriptedUser();
     answeredBox = nullptr;
+    resetTaskDialogDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -180,5 +190,6 @@ ScriptedUserScope::~ScriptedUserScope()
 {
     KillTimer(nullptr, static_cast<UINT_PTR>(timer));
     answeredBox = nullptr;
+    resetTaskDialogDriver();
     resetScriptedUser();
 }

@@ -1,0 +1,52 @@
+#include "host/menu_commands.h"
+
+#include "host/busy_scope.h"
+#include "host/editor_call.h"
+#include "host/host_boundary.h"
+#include "host/menu_table.h"
+#include "ui/user_definitions_adoption.h"
+
+namespace {
+
+template <typename Command>
+void runMenuCommand(Command&& command) noexcept
+{
+    atHostBoundary([&command] {
+        const BusyScope busy;
+        attachCurrentView();
+        command();
+    });
+}
+
+} // namespace
+
+void menuEnabled()
+{
+    runMenuCommand([] {});
+}
+
+void menuGlyphonKey()
+{
+    runMenuCommand([] {});
+}
+
+void menuUserDefinitionsFile()
+{
+    runMenuCommand([] {});
+}
+
+void menuNewUserDefinitionsFile() { runMenuCommand(newUserDefinitionsFile); }
+
+void menuHelpAbout()
+{
+    runMenuCommand([] {});
+}
+
+void fillMenuCommands()
+{
+    menuTable[menuEnabledItem].command = menuEnabled;
+    menuTable[menuGlyphonKeyItem].command = menuGlyphonKey;
+    menuTable[menuUserDefinitionsFileItem].command = menuUserDefinitionsFile;
+    menuTable[menuNewUserDefinitionsFileItem].command = menuNewUserDefinitionsFile;
+    menuTable[menuHelpAboutItem].command = menuHelpAbout;
+}

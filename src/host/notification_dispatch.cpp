@@ -1,0 +1,85 @@
+#include "host/notification_dispatch.h"
+
+#include <cstdint>
+
+#include "definitions/definitions_loader.h"
+#include "host/adoption_watch.h"
+#include "host/busy_scope.h"
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/menu_table.h"
+#include "host/send_message.h"
+#include "settings/configuration_file.h"
+#include "settings/settings.h"
+#include "ui/user_definitions_adoption.h"
+
+namespace {
+
+void onHostReady()
+{
+    loadDefinitions();
+    setMenuItemCheck(menuUserDefinitionsFileItem, userDefinitionsEnabled.get());
+}
+
+// The host is about to close the watched buffer: keep its path for the offer
+// made once it is closed, when the host no longer knows it.
+void onFileBeforeClose(BufferId buffer)
+{
+    if (buffer != pendingBufferId || !offerOnClose) {
+        return;
+    }
+    const std::intptr_t length = sendMessage(host.mainWindow, NPPM_GETFULLPATHFROMBUFFERID, buffer, 0);
+    if (length <= 0) {
+        return;
+    }
+    pendingBufferPath.assign(static_cast<std::size_t>(length), u'\0');
+    sendMessage(host.mainWindow, NPPM_GETFULLPATHFROMBUFFERID, buffer,
+                reinterpret_cast<std::intptr_t>(pendingBufferPath.data()));
+}
+
+// A buffer closed in one view may still be open in the other: only when the
+// host knows it in neither is the watch over.
+void onFileClosed(BufferId buffer)
+{
+    if (buffer != pendingBufferId || sendMessage(host.mainWindow, NPPM_GETPOSFROMBUFFERID, buffer, 0) != bufferNotOpen) {
+        return;
+    }
+    if (offerOnClose) {
+        offerAdoption(pendingBufferPath);
+    }
+    recordWatchEvent(WatchEvent::watchedBufferGone);
+}
+
+void onHostShutdown() { saveConfiguration(); }
+
+} // namespace
+
+void dispatchNotification(const NotificationHeader& header)
+{
+    if (host.busy) {
+        return;
+    }
+    const BusyScope busy;
+    if (header.hwndFrom != host.mainWindow) {
+        return;
+    }
+    switch (header.code) {
+    case NPPN_READY:
+        onHostReady();
+        break;
+    case NPPN_FILEBEFORECLOSE:
+        onFileBeforeClose(header.idFrom);
+        break;
+    case NPPN_FILECLOSED:
+        onFileClosed(header.idFrom);
+        break;
+    case NPPN_FILESAVED:
+        onBufferSaved(header.idFrom);
+        break;
+    case NPPN_SHUTDOWN:
+        onHostShutdown();
+        break;
+    default:
+        break;
+    }
+}

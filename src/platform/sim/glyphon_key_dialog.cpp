@@ -1,0 +1,241 @@
+// The Glyphon key dialog on the simulated platform: a modal dialog on the
+// simulated desktop with a substitute hot-key control, its keys typed by the
+// scripted user through the desktop's queue and hook, and the same decisions
+// as the real dialog's procedures.
+#include "ui/key_dialog_window.h"
+
+#include "engine/key_codes.h"
+#include "engine/keyboard.h"
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/send_message.h"
+#include "platform/sim/scripted_user.h"
+#include "platform/sim/simulated_desktop.h"
+#include "platform/sim/simulated_geometry.h"
+#include "ui/dialog_placement.h"
+#include "ui/failure_message.h"
+#include "ui/glyphon_key_dialog.h"
+#include "ui/hotkey_keys.h"
+
+namespace {
+
+enum class DialogFocus { hotkeyControl, okButton, cancelButton };
+
+struct SimulatedKeyDialog {
+    WindowHandle handle = nullptr;
+    std::uint16_t code = 0; // what the hot-key control holds
+    DialogFocus focus = DialogFocus::hotkeyControl;
+    bool consumeCharacter = false;
+    bool ended = false;
+    int result = keyDialogCancel;
+    std::optional<std::u16string> failure;
+};
+
+SimulatedKeyDialog* running = nullptr;
+char dialogIdentity; // its address is the dialog's handle
+
+// The template's size in pixels under the dialog font at 96 dots per inch.
+constexpr ScreenRect templateFrame{0, 0, 361, 199};
+
+bool isModifier(unsigned key)
+{
+    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || (key >= 0xA0 && key <= 0xA5);
+}
+
+// The system's control with a key the subclass passed on: modifiers alone
+// change nothing, a plain Backspace clears the code, any other key is taken
+// with its modifiers and extended flag.
+void controlKeyDown(SimulatedKeyDialog& dialog, unsigned key, std::uint32_t keyFlags)
+{
+    if (isModifier(key)) return;
+    const bool shift = getKeyState(static_cast<int>(VK_SHIFT)) < 0;
+    const bool control = getKeyState(static_cast<int>(VK_CONTROL)) < 0;
+    const bool alt = (keyFlags & keyFlagAltDown) != 0;
+    if (key == VK_BACK && !shift && !control && !alt) {
+        dialog.code = 0;
+        return;
+    }
+    std::uint64_t code = key;
+    if (shift) code |= hotkeyShift;
+    if (control) code |= hotkeyControl;
+    if (alt) code |= hotkeyAlt;
+    if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
+    dialog.code = static_cast<std::uint16_t>(code);
+}
+
+void endDialog(SimulatedKeyDialog& dialog, int result)
+{
+    if (dialog.ended) return;
+    dialog.ended = true;
+    dialog.result = result;
+}
+
+void command(SimulatedKeyDialog& dialog, std::uintptr_t identifier)
+{
+    switch (keyDialogCommand(identifier)) {
+    case KeyDialogCommand::accept:
+        acceptGlyphonKey(dialog.code);
+        endDialog(dialog, keyDialogOk);
+        break;
+    case KeyDialogCommand::cancel:
+        endDialog(dialog, keyDialogCancel);
+        break;
+    case KeyDialogCommand::notHandled:
+        break;
+    }
+}
+
+void hotkeyControlMessage(SimulatedKeyDialog& dialog, const DeliveredMessage& message)
+{
+    const auto key = static_cast<unsigned>(message.wParam & 0xFF);
+    const auto keyFlags = static_cast<std::uint32_t>(message.lParam);
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        const HotkeyKeyAction action = hotkeyControlKeyDown(key, keyFlags);
+        dialog.consumeCharacter = consumesCharacterMessage(action);
+        switch (action.kind) {
+        case HotkeyKeyKind::moveToOk:
+            dialog.focus = DialogFocus::okButton;
+            break;
+        case HotkeyKeyKind::record:
+            dialog.code = action.code;
+            break;
+        case HotkeyKeyKind::passOn:
+        case HotkeyKeyKind::lockKeyEcho:
+            controlKeyDown(dialog, key, keyFlags);
+            break;
+        }
+        break;
+    }
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // The system's control takes no characters either way.
+        dialog.consumeCharacter = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// The dialog manager with the focus on a push button.
+void buttonMessage(SimulatedKeyDialog& dialog, const DeliveredMessage& message)
+{
+    if (message.message != WM_KEYDOWN) return;
+    const bool onOk = dialog.focus == DialogFocus::okButton;
+    switch (message.wParam & 0xFF) {
+    case VK_RETURN:
+    case VK_SPACE:
+        command(dialog, onOk ? 1 : 2);
+        break;
+    case VK_ESCAPE:
+        command(dialog, 2);
+        break;
+    case VK_TAB:
+        if (getKeyState(static_cast<int>(VK_SHIFT)) < 0) {
+            dialog.focus = onOk ? DialogFocus::hotkeyControl : DialogFocus::okButton;
+        } else {
+            dialog.focus = onOk ? DialogFocus::cancelButton : DialogFocus::hotkeyControl;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void dialogMessage(const DeliveredMessage& message)
+{
+    SimulatedKeyDialog& dialog = *running;
+    if (dialog.ended) return;
+    try {
+        if (dialog.focus == DialogFocus::hotkeyControl) {
+            hotkeyControlMessage(dialog, message);
+        } else {
+            buttonMessage(dialog, message);
+        }
+    } catch (...) {
+        if (!dialog.failure) dialog.failure = currentExceptionText();
+        endDialog(dialog, keyDialogCancel);
+    }
+}
+
+void typeKey(const DialogKey& typed)
+{
+    if (typed.shift) pressKey(VK_SHIFT);
+    if (typed.control) pressKey(VK_CONTROL);
+    if (typed.alt) pressKey(VK_MENU);
+    SimulatedKey key = standardKey(typed.virtualKey);
+    key.extended = typed.extended;
+    pressKey(key);
+    releaseKey(key);
+    if (typed.alt) releaseKey(VK_MENU);
+    if (typed.control) releaseKey(VK_CONTROL);
+    if (typed.shift) releaseKey(VK_SHIFT);
+}
+
+void initialise(SimulatedKeyDialog& dialog)
+{
+    try {
+        centerDialog(dialog.handle);
+        dialog.code = static_cast<std::uint16_t>(keyDialogInitialCode() & 0xFFFF);
+        sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit,
+                    reinterpret_cast<std::intptr_t>(dialog.handle));
+    } catch (...) {
+        dialog.failure = currentExceptionText();
+        endDialog(dialog, keyDialogCancel);
+    }
+}
+
+void runScript(SimulatedKeyDialog& dialog)
+{
+    const std::optional<KeyDialogReply> reply = scriptedUser.keyDialogs.respond({host.mainWindow, dialog.code});
+    if (!reply) {
+        scriptedUser.surprises.push_back("key dialog with no scripted reply");
+        endDialog(dialog, keyDialogCancel);
+        return;
+    }
+    simulatedDesktop.modalDialog = dialogMessage;
+    for (const DialogKey& key : reply->keys) {
+        if (dialog.ended) {
+            scriptedUser.surprises.push_back("keys typed after the key dialog had closed");
+            break;
+        }
+        typeKey(key);
+    }
+    simulatedDesktop.modalDialog = nullptr;
+    if (dialog.ended) {
+        if (reply->button != KeyDialogButton::none) {
+            scriptedUser.surprises.push_back("key dialog closed before its button was clicked");
+        }
+        return;
+    }
+    switch (reply->button) {
+    case KeyDialogButton::ok:
+        command(dialog, 1);
+        break;
+    case KeyDialogButton::cancel:
+        command(dialog, 2);
+        break;
+    case KeyDialogButton::none:
+        scriptedUser.surprises.push_back("key dialog still open after the scripted keys");
+        command(dialog, 2);
+        break;
+    }
+}
+
+} // namespace
+
+KeyDialogOutcome runGlyphonKeyDialog()
+{
+    if (running != nullptr) return {};
+    SimulatedKeyDialog dialog;
+    dialog.handle = &dialogIdentity;
+    running = &dialog;
+    simulatedScreen.windows[dialog.handle] = {templateFrame, templateFrame, host.mainWindow};
+    initialise(dialog);
+    if (!dialog.ended) runScript(dialog);
+    simulatedDesktop.modalDialog = nullptr;
+    simulatedScreen.windows.erase(dialog.handle);
+    running = nullptr;
+    return {dialog.result, dialog.failure};
+}

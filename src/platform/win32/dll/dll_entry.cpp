@@ -1,7 +1,0 @@
-// The library entry point of Glyphon.dll.
-#include <windows.h>
-
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
-{
-    return TRUE;
-}

@@ -1,0 +1,126 @@
+// The Glyphon key dialog on Windows: DialogBoxParamW with template 102 inside
+// the library's activation context.
+#include "platform/win32/glyphon_key_dialog.h"
+
+#include <commctrl.h>
+
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/send_message.h"
+#include "platform/win32/dialog_activation.h"
+#include "ui/dialog_placement.h"
+#include "ui/failure_message.h"
+#include "ui/glyphon_key_dialog.h"
+#include "ui/hotkey_keys.h"
+#include "ui/key_dialog_window.h"
+
+#include <utility>
+
+namespace {
+
+// The failure that ended the running dialog, shown once it has closed.
+std::optional<std::u16string> dialogFailure;
+// The last key press was handled by the subclass itself: the character
+// message made from it is consumed (Wine's control clears its code on the
+// characters of Tab, Escape, Enter and the like).
+bool consumeCharacter = false;
+
+void endAfterFailure(HWND dialog)
+{
+    if (!dialogFailure) dialogFailure = currentExceptionText();
+    EndDialog(dialog, keyDialogCancel);
+}
+
+} // namespace
+
+LRESULT CALLBACK hotkeyControlSubclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    try {
+        switch (message) {
+        case WM_GETDLGCODE:
+            return DLGC_WANTALLKEYS;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
+            const HotkeyKeyAction action =
+                hotkeyControlKeyDown(static_cast<unsigned>(wParam), static_cast<std::uint32_t>(lParam));
+            consumeCharacter = consumesCharacterMessage(action);
+            switch (action.kind) {
+            case HotkeyKeyKind::moveToOk:
+                SendMessageW(GetParent(control), WM_NEXTDLGCTL, 0, 0);
+                return 0;
+            case HotkeyKeyKind::record:
+                SendMessageW(control, HKM_SETHOTKEY, action.code, 0);
+                return 0;
+            case HotkeyKeyKind::passOn:
+            case HotkeyKeyKind::lockKeyEcho:
+                break;
+            }
+            break;
+        }
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            if (consumeCharacter) {
+                consumeCharacter = false;
+                return 0;
+            }
+            break;
+        default:
+            break;
+        }
+        return DefSubclassProc(control, message, wParam, lParam);
+    } catch (...) {
+        endAfterFailure(GetParent(control));
+        return 0;
+    }
+}
+
+INT_PTR CALLBACK glyphonKeyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    try {
+        switch (message) {
+        case WM_INITDIALOG:
+            centerDialog(dialog);
+            SetWindowSubclass(GetDlgItem(dialog, hotkeyControlId), hotkeyControlSubclass, hotkeyControlSubclassId, 0);
+            SendDlgItemMessageW(dialog, hotkeyControlId, HKM_SETHOTKEY, keyDialogInitialCode(), 0);
+            sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+            // The focus goes to the first tab stop, the hot-key control.
+            return TRUE;
+        case WM_COMMAND:
+            switch (keyDialogCommand(wParam)) {
+            case KeyDialogCommand::accept:
+                acceptGlyphonKey(SendDlgItemMessageW(dialog, hotkeyControlId, HKM_GETHOTKEY, 0, 0));
+                EndDialog(dialog, keyDialogOk);
+                return TRUE;
+            case KeyDialogCommand::cancel:
+                EndDialog(dialog, keyDialogCancel);
+                return TRUE;
+            case KeyDialogCommand::notHandled:
+                break;
+            }
+            return FALSE;
+        case WM_DESTROY:
+            RemoveWindowSubclass(GetDlgItem(dialog, hotkeyControlId), hotkeyControlSubclass, hotkeyControlSubclassId);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    } catch (...) {
+        endAfterFailure(dialog);
+        return TRUE;
+    }
+}
+
+KeyDialogOutcome runGlyphonKeyDialog()
+{
+    dialogFailure.reset();
+    consumeCharacter = false;
+    KeyDialogOutcome outcome;
+    {
+        const DialogActivation activation;
+        outcome.result = static_cast<int>(DialogBoxParamW(static_cast<HINSTANCE>(host.moduleInstance),
+                                                          MAKEINTRESOURCEW(glyphonKeyDialogTemplate),
+                                                          static_cast<HWND>(host.mainWindow), glyphonKeyDialogProc, 0));
+    }
+    outcome.failure = std::exchange(dialogFailure, std::nullopt);
+    return outcome;
+}

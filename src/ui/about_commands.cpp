@@ -1,0 +1,85 @@
+#include "ui/about_commands.h"
+
+#include "ui/about_dialog.h"
+
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/host_paths.h"
+#include "host/send_message.h"
+#include "ui/path_exists.h"
+#include "ui/shell_open.h"
+
+namespace {
+
+std::intptr_t sendPath(std::uint32_t message, const std::u16string& path)
+{
+    return sendMessage(host.mainWindow, message, 0, reinterpret_cast<std::intptr_t>(path.c_str()));
+}
+
+} // namespace
+
+AboutAction aboutActionFor(std::uintptr_t wParam)
+{
+    switch (wParam & 0xFFFF) {
+    case 1: // OK
+    case 2: // Cancel
+        return AboutAction::close;
+    case helpLinkControl:
+        return AboutAction::openHelp;
+    case moreAboutLinkControl:
+        return AboutAction::moreAbout;
+    default:
+        return AboutAction::none;
+    }
+}
+
+void openHelpPage(const std::u16string& pluginHome) { shellOpen(pluginHome + u"\\Glyphon\\help.htm"); }
+
+void openMoreAboutDocuments(const std::u16string& pluginHome)
+{
+    const std::u16string changeLog = pluginHome + u"\\Glyphon\\CHANGELOG.md";
+    for (const std::u16string& path :
+         {changeLog, pluginHome + u"\\Glyphon\\LICENSE.txt", pluginHome + u"\\Glyphon\\README.md"}) {
+        if (!pathExists(path)) {
+            continue;
+        }
+        // The toggle acts on the host's current document: only after an open
+        // that succeeded is that the file just opened.
+        if (sendPath(NPPM_DOOPEN, path) != 0) {
+            sendMessage(host.mainWindow, NPPM_MENUCOMMAND, 0, IDM_EDIT_SETREADONLY);
+        }
+    }
+    sendPath(NPPM_SWITCHTOFILE, changeLog);
+}
+
+bool runAboutAction(AboutAction action)
+{
+    switch (action) {
+    case AboutAction::none:
+        return false;
+    case AboutAction::close:
+        break;
+    case AboutAction::openHelp:
+        openHelpPage(pluginHomePath());
+        break;
+    case AboutAction::moreAbout:
+        openMoreAboutDocuments(pluginHomePath());
+        break;
+    }
+    return true;
+}
+
+int aboutDialogCommand(AboutDialogReply reply)
+{
+    switch (reply) {
+    case AboutDialogReply::ok:
+        break;
+    case AboutDialogReply::cancel:
+        return 2;
+    case AboutDialogReply::help:
+        return helpLinkControl;
+    case AboutDialogReply::moreAboutGlyphon:
+        return moreAboutLinkControl;
+    }
+    return 1;
+}

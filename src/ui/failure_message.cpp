@@ -1,0 +1,29 @@
+#include "ui/failure_message.h"
+
+#include "host/host_context.h"
+#include "settings/text_conversion.h"
+#include "ui/message_box.h"
+
+#include <exception>
+
+std::u16string currentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return fromUtf8(failure.what());
+    } catch (...) {
+        return u"Unknown error";
+    }
+}
+
+void showFailureMessage(const std::u16string& text)
+{
+    MessageBoxRequest request;
+    request.owner = host.mainWindow;
+    request.caption = u"Glyphon";
+    request.text = text;
+    request.icon = MessageBoxIcon::warning;
+    request.buttons = MessageBoxButtons::ok;
+    showMessageBox(request);
+}

@@ -1,0 +1,79 @@
+#include "ui/hotkey_keys.h"
+
+#include "engine/key_codes.h"
+#include "engine/keyboard.h"
+
+bool lockKeyEchoPending = false;
+
+namespace {
+
+constexpr unsigned VK_DELETE = 0x2E;
+
+} // namespace
+
+HotkeyKeyAction hotkeyKeyAction(unsigned virtualKey, bool shiftHeld, bool controlHeld, std::uint32_t keyFlags)
+{
+    const bool altHeld = (keyFlags & keyFlagAltDown) != 0;
+    const bool modified = shiftHeld || controlHeld || altHeld;
+    const auto recorded = [&] {
+        std::uint64_t code = virtualKey & 0xFF;
+        if (shiftHeld) code |= hotkeyShift;
+        if (controlHeld) code |= hotkeyControl;
+        if (altHeld) code |= hotkeyAlt;
+        if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
+        return HotkeyKeyAction{HotkeyKeyKind::record, static_cast<std::uint16_t>(code)};
+    };
+    switch (virtualKey & 0xFF) {
+    case VK_BACK:
+    case VK_SPACE:
+        return modified ? recorded() : HotkeyKeyAction{};
+    case VK_RETURN:
+        return modified ? recorded() : HotkeyKeyAction{HotkeyKeyKind::moveToOk, 0};
+    case VK_TAB:
+    case VK_ESCAPE:
+    case VK_DELETE:
+    case VK_APPS:
+        return recorded();
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+        return {HotkeyKeyKind::lockKeyEcho, 0};
+    default:
+        return {};
+    }
+}
+
+bool consumesCharacterMessage(const HotkeyKeyAction& action)
+{
+    return action.kind == HotkeyKeyKind::record || action.kind == HotkeyKeyKind::moveToOk;
+}
+
+unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, InputRecord (&events)[2])
+{
+    if (lockKeyEchoPending) {
+        // The restoring press itself.
+        lockKeyEchoPending = false;
+        return 0;
+    }
+    lockKeyEchoPending = true;
+    const std::uint32_t extended = (keyFlags & keyFlagExtended) ? KEYEVENTF_EXTENDEDKEY : 0;
+    const auto key = static_cast<std::uint16_t>(virtualKey & 0xFF);
+    const auto scanCode = static_cast<std::uint16_t>(scanCodeOf(keyFlags));
+    events[0] = InputRecord{INPUT_KEYBOARD, key, scanCode, KEYEVENTF_KEYUP | extended, 0, 0};
+    events[1] = InputRecord{INPUT_KEYBOARD, key, scanCode, extended, 0, 0};
+    return 2;
+}
+
+HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags)
+{
+    const bool shiftHeld = getKeyState(static_cast<int>(VK_SHIFT)) < 0;
+    const bool controlHeld = getKeyState(static_cast<int>(VK_CONTROL)) < 0;
+    const HotkeyKeyAction action = hotkeyKeyAction(virtualKey, shiftHeld, controlHeld, keyFlags);
+    if (action.kind == HotkeyKeyKind::lockKeyEcho) {
+        InputRecord events[2];
+        if (const unsigned count = lockKeyEcho(virtualKey, keyFlags, events); count != 0) {
+            sendInput(count, events);
+        }
+    }
+    return action;
+}

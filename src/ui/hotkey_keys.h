@@ -1,0 +1,56 @@
+#pragma once
+// What the Glyphon key dialog's hot-key control does with a key press: the
+// control's subclass records keys the system's control would refuse or the
+// dialog manager would take for itself, moves on to OK for a plain Enter,
+// and switches a picked lock key back.
+//
+// | virtual key                      | held                | action                       |
+// |----------------------------------|---------------------|------------------------------|
+// | Backspace, Space                 | no Shift, Ctrl, Alt | pass on to the control       |
+// | Enter                            | no Shift, Ctrl, Alt | move the focus on to OK      |
+// | Backspace, Enter, Space          | Shift, Ctrl or Alt  | record the key               |
+// | Tab, Escape, Delete, Menu key    | anything            | record the key               |
+// | Caps Lock, Num Lock, Scroll Lock | anything            | lock-key echo, then pass on  |
+// | any other key                    | anything            | pass on to the control       |
+//
+// Recorded code: the virtual key, + 0x100 Shift, + 0x200 Ctrl, + 0x400 Alt
+// (bit 29 of the key flags), + 0x800 extended key (bit 24).
+#include <cstdint>
+
+#include "engine/input_injection.h"
+
+enum class HotkeyKeyKind {
+    passOn,      // the control handles the key itself
+    moveToOk,    // WM_NEXTDLGCTL to the dialog; the key goes no further
+    record,      // HKM_SETHOTKEY with the code; the key goes no further
+    lockKeyEcho, // the lock-key echo, then the control handles the key
+};
+
+struct HotkeyKeyAction {
+    HotkeyKeyKind kind = HotkeyKeyKind::passOn;
+    std::uint16_t code = 0; // for record
+
+    friend bool operator==(const HotkeyKeyAction&, const HotkeyKeyAction&) = default;
+};
+
+// The table above for one WM_KEYDOWN or WM_SYSKEYDOWN.
+HotkeyKeyAction hotkeyKeyAction(unsigned virtualKey, bool shiftHeld, bool controlHeld, std::uint32_t keyFlags);
+
+// The subclass handled the key itself: the character message made from it
+// must not reach the control either (some controls clear their code on it).
+bool consumesCharacterMessage(const HotkeyKeyAction& action);
+
+// Alternates on each lock key pressed in the control: the user's press gets
+// a restoring release and press injected, the restoring press gets nothing.
+// Not reset when the dialog closes.
+extern bool lockKeyEchoPending;
+
+// The lock-key echo for one press: flips lockKeyEchoPending and answers how
+// many events to inject (2: a release, then a press of the same key, scan
+// code and extended flag; 0: none).
+unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, InputRecord (&events)[2]);
+
+// The subclass's handling of one key press with the platform's services:
+// Shift and Ctrl from the thread's key state, the lock-key echo injected.
+// Answers what the window code still has to do.
+HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags);

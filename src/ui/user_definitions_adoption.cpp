@@ -1,0 +1,91 @@
+#include "ui/user_definitions_adoption.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "definitions/definitions_file.h"
+#include "definitions/definitions_loader.h"
+#include "host/adoption_watch.h"
+#include "host/editor_call.h"
+#include "host/editor_messages.h"
+#include "host/host_context.h"
+#include "host/host_messages.h"
+#include "host/host_paths.h"
+#include "host/send_message.h"
+#include "settings/settings.h"
+#include "ui/adoption_dialogs.h"
+#include "ui/task_dialog.h"
+#include "ui/user_definitions_model.h"
+
+namespace {
+
+std::intptr_t sendToHost(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    return sendMessage(host.mainWindow, message, wParam, lParam);
+}
+
+// The buffer's full path in two steps; empty when the host gives no length.
+// The host answers -1 for a buffer it does not know: no path either.
+std::u16string bufferPath(BufferId bufferId)
+{
+    const std::intptr_t length = sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::u16string path(static_cast<std::size_t>(length), u'\0');
+    // The string's storage has room for the terminator the host writes.
+    sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, reinterpret_cast<std::intptr_t>(path.data()));
+    return path;
+}
+
+} // namespace
+
+void newUserDefinitionsFile()
+{
+    const std::string content = readModelFile(modelFilePath(pluginHomePath()));
+
+    sendToHost(NPPM_MENUCOMMAND, 0, IDM_FILE_NEW);
+    const auto bufferId = static_cast<BufferId>(sendToHost(NPPM_GETCURRENTBUFFERID, 0, 0));
+    if (sendToHost(NPPM_SETBUFFERENCODING, bufferId, uniUTF8) == 0) {
+        return;
+    }
+    sendToHost(NPPM_SETBUFFERLANGTYPE, bufferId, L_JSON5);
+
+    attachCurrentView();
+    host.sci.call(SCI_SETTARGETRANGE, 0, 0);
+    host.sci.call(SCI_REPLACETARGET, modelTextLength(content), reinterpret_cast<std::intptr_t>(content.data()));
+
+    recordWatchEvent(WatchEvent::documentMadeFromModel, bufferId);
+}
+
+void onBufferSaved(BufferId bufferId)
+{
+    // 0 is no buffer: with nothing watched, no save is the watched one.
+    if (bufferId != pendingBufferId || pendingBufferId == 0) {
+        return;
+    }
+    std::u16string path = bufferPath(bufferId);
+    if (path.empty()) {
+        return;
+    }
+    offerAdoption(std::move(path));
+}
+
+void offerAdoption(std::u16string path)
+{
+    recordWatchEvent(WatchEvent::offerMade);
+    if (showTaskDialog(adoptionQuestion(path, host.mainWindow)) != TaskDialogAnswer::yes) {
+        return;
+    }
+    // A file that cannot be opened is adopted unexamined; only a file that
+    // opens and is not JSON is refused.
+    const std::optional<nlohmann::json> document = readDefinitionsFile(path);
+    if (document.has_value() && document->is_discarded()) {
+        showTaskDialog(invalidJsonWarning(path, host.mainWindow));
+        return;
+    }
+    userDefinitionsFile.set(path);
+    userDefinitionsEnabled.set(true);
+    loadDefinitions();
+}

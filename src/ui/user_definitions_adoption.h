@@ -1,0 +1,26 @@
+#pragma once
+// Making a user definitions file in the editor and taking it into use: a new
+// document filled from the shipped model file, and the question whether to
+// load a saved (or closed) watched file as the user definitions file. The
+// watch these commands keep, and its table of events, is in
+// host/adoption_watch.h.
+#include <string>
+
+#include "host/host_types.h"
+
+// "New user definitions file": a new, untitled document of the host, set to
+// UTF-8 with byte-order mark and to JSON5, holding the model file's text, and
+// watched. A host that refuses the encoding leaves the new document empty
+// and nothing watched. An error status of the editor ends it with
+// Scintilla::Failure, the watch unchanged.
+void newUserDefinitionsFile();
+
+// The host saved a buffer: when it is the watched one, and the host names
+// its path, the user is asked whether to adopt that file.
+void onBufferSaved(BufferId bufferId);
+
+// Asks whether to load path as the user definitions file; on Yes adopts it
+// unless it is not valid JSON (then a warning, and nothing changes). A file
+// that cannot be opened is adopted, and the reload switches user
+// definitions off again.
+void offerAdoption(std::u16string path);

@@ -1,0 +1,40 @@
+#include "ui/user_definitions_model.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "host/filesystem_path.h"
+
+std::u16string modelFilePath(const std::u16string& pluginHome)
+{
+    return pluginHome + u"\\Glyphon\\userdefinitions-model.jsonc";
+}
+
+std::string readModelFile(const std::u16string& path)
+{
+    const std::filesystem::path file = toFilesystemPath(path);
+    // Windows refuses to open a folder as a file; elsewhere it opens and
+    // fails on reading. Both builds read it as a file that cannot be opened.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return {};
+    }
+    std::ifstream stream(file); // text mode
+    if (!stream.is_open()) {
+        return {};
+    }
+    // The stream's own reads: a read error ends the content, it throws nothing.
+    std::string content;
+    char block[4096];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        content.append(block, static_cast<std::size_t>(stream.gcount()));
+    }
+    return content;
+}
+
+std::size_t modelTextLength(std::string_view content)
+{
+    const std::size_t zero = content.find('\0');
+    return zero == std::string_view::npos ? content.size() : zero;
+}

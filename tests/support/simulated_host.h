@@ -1,0 +1,99 @@
+#pragma once
+// The host's side of the plug-in's life, driven through the bodies of the
+// exports in the host's order: load (setInfo, getName, getFuncsArray, then the
+// menu built and its command identifiers written), NPPN_READY, menu commands
+// through the FuncItem pointers, notifications, and shutdown
+// (NPPN_BEFORESHUTDOWN, NPPN_SHUTDOWN). Its host double answers the messages;
+// the plug-in home and configuration directories lie in a fresh test folder.
+// Every process-wide record is as at library load when it is made, and is put
+// back so when it ends (under Wine one process runs the whole table).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/adoption_watch.h"
+#include "host/host_context.h"
+#include "host/host_interface.h"
+#include "host/menu_table.h"
+#include "platform/sim/host_double.h"
+#include "settings/configuration_file.h"
+#include "support/engine_state.h"
+#include "support/host_window.h"
+#include "support/scripted_user_scope.h"
+#include "support/test_folder.h"
+
+// Back to the state at library load: host records, menu table, watch,
+// settings, configuration file, definitions and engine state. Inline, with
+// the constructor and destructor below, so that a test program that never
+// runs the engine itself still links the engine's platform services.
+inline void resetPluginRecords()
+{
+    resetEngineState();
+    resetConfigurationFile();
+    resetAdoptionWatch();
+    hostInterface::resetHostInterface();
+    host = {};
+    for (FuncItem& item : menuTable) {
+        item.command = nullptr;
+        item.commandId = 0;
+    }
+}
+
+class SimulatedHost {
+public:
+    // The identifier the host writes into item i is firstCommandId + i.
+    static constexpr int firstCommandId = 22001;
+
+    SimulatedHost()
+    {
+        hostDouble.pluginHomePath = folder.hostPath(u"plugins");
+        hostDouble.pluginsConfigDirectory = folder.hostPath(u"plugins\\Config");
+        folder.makeFolder(u"plugins\\Config");
+        data.nppHandle = window.handle();
+    }
+    ~SimulatedHost() = default;
+    SimulatedHost(const SimulatedHost&) = delete;
+    SimulatedHost& operator=(const SimulatedHost&) = delete;
+
+    // setInfo, getName, getFuncsArray, and the menu built from the table.
+    void load();
+    // load, then NPPN_READY.
+    void start();
+    // The menu item's command, through the function pointer the host was given.
+    void runCommand(std::size_t item);
+    // A notification from the main window, or from another sender.
+    void notify(std::uint32_t code, BufferId buffer = 0);
+    void notifyFrom(WindowHandle sender, std::uint32_t code, BufferId buffer = 0);
+    // NPPN_BEFORESHUTDOWN, then NPPN_SHUTDOWN.
+    void shutDown();
+
+    int commandId(std::size_t item) const { return firstCommandId + static_cast<int>(item); }
+    bool checked(std::size_t item) const { return hostDouble.isChecked(commandId(item)); }
+
+    // The shipped files' folder and the configuration file.
+    void writeDefaultFile(std::string_view text);
+    void writeConfiguration(std::string_view text);
+    std::u16string configurationFile() const;
+    std::string configurationText() const; // empty when there is none
+
+private:
+    struct RecordsReset {
+        RecordsReset() { resetPluginRecords(); }
+        ~RecordsReset() { resetPluginRecords(); }
+    };
+    RecordsReset reset; // first made, last ended
+
+public:
+    TestFolder folder{u"glyphon-host"};
+    HostDouble hostDouble;
+    HostWindow window{hostDouble};
+    ScriptedUserScope user;
+
+    // What setInfo is given: the main window and the host's two views.
+    NppData data;
+    // What the plug-in gave the host.
+    std::u16string name;
+    FuncItem* items = nullptr;
+    int itemCount = 0;
+};
