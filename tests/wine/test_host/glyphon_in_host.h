@@ -1,0 +1,40 @@
+#pragma once
+// A test with the real Glyphon.dll in the test host: installed in a fresh
+// plug-in home directory as the editor's installer lays it out, with an empty
+// configuration directory, and taken by the host as the editor takes it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keyboard_typing.h"
+#include "message_pump.h"
+#include "plugin_file_check.h"
+#include "test_host.h"
+
+class GlyphonInHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        releaseModifiers();
+        testHost.installGlyphon();
+    }
+
+    // The editor's start-up: load (setInfo, getName, getFuncsArray), then NPPN_READY.
+    void start()
+    {
+        ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
+        testHost.ready();
+    }
+
+    std::string refusalText() const
+    {
+        std::string text;
+        for (const std::string& refusal : testHost.refusals) text += refusal + "; ";
+        return text;
+    }
+
+    // The configuration file's bytes, or "(none)".
+    std::string configurationFileText() const;
+
+    TestHost testHost;
+};

@@ -1,0 +1,27 @@
+#include "message_pump.h"
+
+namespace {
+
+HWND modelessDialog = nullptr;
+
+} // namespace
+
+void setModelessDialog(HWND dialog) { modelessDialog = dialog; }
+
+void pumpUntilQuiet()
+{
+    const DWORD quiet = 40;
+    DWORD lastMessage = GetTickCount();
+    const DWORD start = lastMessage;
+    while (GetTickCount() - lastMessage < quiet && GetTickCount() - start < 3000) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (modelessDialog == nullptr || !IsWindow(modelessDialog) || !IsDialogMessageW(modelessDialog, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            lastMessage = GetTickCount();
+        }
+        Sleep(2);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the editor checks in a plug-in's file before it loads it: a 64-bit
+// Windows DLL for x86-64 that exports the six functions of the plug-in
+// interface by their undecorated names.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> pluginExportNames = {"setInfo",     "getName",    "getFuncsArray",
+                                                           "beNotified",  "messageProc", "isUnicode"};
+
+struct PluginFileCheck {
+    std::vector<std::string> exports;  // the names the file exports, in its table's order
+    std::vector<std::string> problems; // empty when the editor would take the file
+};
+
+// Reads the file's headers and export table; never loads it.
+PluginFileCheck checkPluginFile(const std::filesystem::path& file);

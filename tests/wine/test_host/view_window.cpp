@@ -1,0 +1,172 @@
+#include "view_window.h"
+
+#include <stdexcept>
+
+#include "definitions/utf8.h"
+#include "host/editor_messages.h"
+
+namespace {
+
+const wchar_t viewClass[] = L"GlyphonTestHostView";
+
+void registerViewClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = viewClass;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    if (!registered) {
+        throw std::runtime_error("cannot register the test host's view class");
+    }
+}
+
+bool isKeyMessage(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_CHAR: case WM_SYSCHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ViewWindow::ViewWindow(HWND parent, int index, RECT place, HostDouble& documents, EditingViews& editing)
+    : documents(documents), editing(editing), viewIndex(index)
+{
+    registerViewClass(procedure);
+    window = CreateWindowExW(WS_EX_CLIENTEDGE, viewClass, index == 0 ? L"main view" : L"second view",
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left, place.top, place.right - place.left,
+                             place.bottom - place.top, parent, nullptr, GetModuleHandleW(nullptr), this);
+    if (window == nullptr) {
+        throw std::runtime_error("cannot create a test host view");
+    }
+}
+
+ViewWindow::~ViewWindow()
+{
+    if (IsWindow(window)) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+    }
+}
+
+std::string ViewWindow::text() const { return editing.text(viewIndex); }
+
+std::string* ViewWindow::document()
+{
+    HostDouble::Buffer* shown = documents.buffer(documents.activeBuffer(viewIndex));
+    return shown != nullptr ? &shown->text : nullptr;
+}
+
+void ViewWindow::setText(const std::string& text)
+{
+    if (std::string* shown = document()) *shown = text;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+std::wstring ViewWindow::wideText() const
+{
+    const std::u16string wide = utf8ToUtf16(text());
+    return std::wstring(wide.begin(), wide.end());
+}
+
+std::vector<WPARAM> ViewWindow::keyPresses() const
+{
+    std::vector<WPARAM> presses;
+    for (const KeyMessage& key : keyMessages) {
+        if (key.message == WM_KEYDOWN || key.message == WM_SYSKEYDOWN) presses.push_back(key.wParam);
+    }
+    return presses;
+}
+
+void ViewWindow::clear()
+{
+    keyMessages.clear();
+    editorMessages.clear();
+    lostFocus = false;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+LRESULT CALLBACK ViewWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        static_cast<ViewWindow*>(create->lpCreateParams)->window = window;
+    }
+    auto* view = reinterpret_cast<ViewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (view == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return view->receive(message, wParam, lParam);
+}
+
+LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (isKeyMessage(message)) {
+        keyMessages.push_back({message, wParam, lParam});
+    }
+    if (message >= 2000 && message < 3000) {
+        editorMessages.push_back(message);
+    }
+    if (message == SCI_GETDIRECTSTATUSFUNCTION && !offersDirectStatusFunction) {
+        return 0;
+    }
+    if (message >= 2000 && message < 3000) {
+        return editing.receive(viewIndex, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    case WM_KILLFOCUS:
+        lostFocus = true;
+        return 0;
+    case WM_CHAR: {
+        // Typed characters go in at the end of the document; Enter makes a
+        // line end, other control characters are not text.
+        std::string* shown = document();
+        if (shown == nullptr) {
+            return 0;
+        }
+        std::string& text = *shown;
+        if (wParam == L'\r') {
+            text += "\r\n";
+        } else if (wParam >= 0x20 || wParam == L'\t') {
+            // A high surrogate waits for its partner.
+            const auto unit = static_cast<char16_t>(wParam);
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                pendingHigh = unit;
+            } else if (unit >= 0xDC00 && unit < 0xE000 && pendingHigh != 0) {
+                appendUtf8(text, 0x10000 + ((static_cast<char32_t>(pendingHigh) - 0xD800) << 10) + (unit - 0xDC00));
+                pendingHigh = 0;
+            } else {
+                appendUtf8(text, unit);
+            }
+        }
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC context = BeginPaint(window, &paint);
+        const std::wstring shown = wideText();
+        RECT area;
+        GetClientRect(window, &area);
+        DrawTextW(context, shown.c_str(), static_cast<int>(shown.size()), &area, DT_LEFT | DT_TOP | DT_WORDBREAK);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
