@@ -22,16 +22,23 @@ std::u16string twoDigits(unsigned value)
 
 } // namespace
 
+// Built by appending only: GCC 12 warns wrongly (-Wrestrict) on a literal + a temporary string.
 std::u16string versionSentence(const ProductVersion& version)
 {
-    std::u16string sentence = u"This is version " + decimal(version.major) + u"." + decimal(version.minor);
+    std::u16string sentence = u"This is version ";
+    sentence += decimal(version.major);
+    sentence += u'.';
+    sentence += decimal(version.minor);
     if (version.build != 0 || version.revision != 0) {
-        sentence += u"." + decimal(version.build);
+        sentence += u'.';
+        sentence += decimal(version.build);
     }
     if (version.revision != 0) {
-        sentence += u"." + decimal(version.revision);
+        sentence += u'.';
+        sentence += decimal(version.revision);
     }
-    return sentence + u" (x64).\n\n";
+    sentence += u" (x64).\n\n";
+    return sentence;
 }
 
 std::u16string buildTimeSentence(std::uint32_t linkTime)
@@ -44,11 +51,20 @@ std::u16string buildTimeSentence(std::uint32_t linkTime)
     const sys_days day = floor<days>(time);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{time - day};
-    return u"Build time: " + decimal(static_cast<unsigned>(static_cast<int>(date.year()))) + u" " +
-           months[static_cast<unsigned>(date.month()) - 1] + u" " + twoDigits(static_cast<unsigned>(date.day())) +
-           u" at " + twoDigits(static_cast<unsigned>(clock.hours().count())) + u":" +
-           twoDigits(static_cast<unsigned>(clock.minutes().count())) + u":" +
-           twoDigits(static_cast<unsigned>(clock.seconds().count())) + u" UTC.";
+    std::u16string sentence = u"Build time: ";
+    sentence += decimal(static_cast<unsigned>(static_cast<int>(date.year())));
+    sentence += u' ';
+    sentence += months[static_cast<unsigned>(date.month()) - 1];
+    sentence += u' ';
+    sentence += twoDigits(static_cast<unsigned>(date.day()));
+    sentence += u" at ";
+    sentence += twoDigits(static_cast<unsigned>(clock.hours().count()));
+    sentence += u':';
+    sentence += twoDigits(static_cast<unsigned>(clock.minutes().count()));
+    sentence += u':';
+    sentence += twoDigits(static_cast<unsigned>(clock.seconds().count()));
+    sentence += u" UTC.";
+    return sentence;
 }
 
 std::u16string composeAboutText(const std::optional<ProductVersion>& version, std::uint32_t linkTime)

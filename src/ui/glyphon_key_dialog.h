@@ -28,10 +28,6 @@ inline constexpr int keyDialogOk = 0;
 inline constexpr int keyDialogCancel = 1;
 inline constexpr int keyDialogFailed = -1; // the dialog could not be created
 
-// The hot-key control's messages.
-inline constexpr std::uint32_t HKM_SETHOTKEY = 1025;
-inline constexpr std::uint32_t HKM_GETHOTKEY = 1026;
-
 // What the dialog procedure does with a WM_COMMAND, by the command identifier.
 enum class KeyDialogCommand {
     notHandled, // answer FALSE

@@ -65,8 +65,9 @@ TEST(AboutText, EveryMonthHasItsEnglishAbbreviation)
     for (int month = 0; month < 12; ++month) {
         const std::uint32_t time = firstOfYear + static_cast<std::uint32_t>(daysBefore[month] + 14) * 86400 + 43200;
         const std::string name = months[month];
-        const std::u16string expected =
-            u"Build time: 2024 " + std::u16string(name.begin(), name.end()) + u" 15 at 12:00:00 UTC.";
+        std::u16string expected = u"Build time: 2024 ";
+        expected.append(name.begin(), name.end());
+        expected += u" 15 at 12:00:00 UTC.";
         EXPECT_EQ(shown(buildTimeSentence(time)), shown(expected)) << name;
     }
 }

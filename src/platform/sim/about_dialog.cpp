@@ -1,38 +1,59 @@
-// The About dialog on the simulated platform: the scripted user reads what it
-// shows and chooses a command; the dialog does what its procedure does on
-// Windows, with the same failure handling.
+// The About dialog on the simulated platform: it is placed on the simulated
+// screen as on Windows, the scripted user reads what it shows and chooses a
+// command, and the dialog does what its procedure does on Windows, with the
+// same failure handling.
 #include "ui/about_dialog.h"
 
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/sim/scripted_user.h"
+#include "platform/sim/simulated_geometry.h"
 #include "ui/about_commands.h"
 #include "ui/about_text.h"
+#include "ui/dialog_placement.h"
 #include "ui/failure_message.h"
 
 #include <optional>
 
+namespace {
+
+char dialogIdentity; // its address is the dialog's handle
+
+// Template 101 (239 x 181 dialog units) in pixels, with a 7 x 13 dialog font
+// and the frame and caption.
+constexpr ScreenRect templateFrame{0, 0, 424, 329};
+
+void runDialog(WindowHandle dialog)
+{
+    centerDialog(dialog);
+    AboutDialogRequest request;
+    request.owner = host.mainWindow;
+    request.text = builtAboutText();
+    request.helpNote = helpLinkNote;
+    request.moreNote = moreAboutLinkNote;
+    sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    std::optional<AboutDialogReply> reply = scriptedUser.aboutDialogs.respond(request);
+    if (!reply) {
+        scriptedUser.surprises.push_back("About dialog with no scripted reply");
+        reply = AboutDialogReply::ok; // Enter presses the default button
+    }
+    runAboutAction(aboutActionFor(static_cast<std::uintptr_t>(aboutDialogCommand(*reply))));
+}
+
+} // namespace
+
 void showAboutDialog()
 {
+    WindowHandle dialog = &dialogIdentity;
+    simulatedScreen.windows[dialog] = {templateFrame, templateFrame, host.mainWindow};
     std::optional<std::u16string> failure;
     try {
-        AboutDialogRequest request;
-        request.owner = host.mainWindow;
-        request.text = builtAboutText();
-        request.helpNote = helpLinkNote;
-        request.moreNote = moreAboutLinkNote;
-        // Any address unique while the dialog is open serves as its handle.
-        sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(&request));
-        std::optional<AboutDialogReply> reply = scriptedUser.aboutDialogs.respond(request);
-        if (!reply) {
-            scriptedUser.surprises.push_back("About dialog with no scripted reply");
-            reply = AboutDialogReply::ok; // Enter presses the default button
-        }
-        runAboutAction(aboutActionFor(static_cast<std::uintptr_t>(aboutDialogCommand(*reply))));
+        runDialog(dialog);
     } catch (...) {
         failure = currentExceptionText();
     }
+    simulatedScreen.windows.erase(dialog);
     if (failure) {
         showFailureMessage(*failure);
     }

@@ -143,20 +143,30 @@ void buttonMessage(SimulatedKeyDialog& dialog, const DeliveredMessage& message)
     }
 }
 
+// As the real procedures do: a failure ends the dialog as Cancel and is
+// kept, to be shown once the dialog has closed.
+template <typename Step>
+void guarded(SimulatedKeyDialog& dialog, Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        if (!dialog.failure) dialog.failure = currentExceptionText();
+        endDialog(dialog, keyDialogCancel);
+    }
+}
+
 void dialogMessage(const DeliveredMessage& message)
 {
     SimulatedKeyDialog& dialog = *running;
     if (dialog.ended) return;
-    try {
+    guarded(dialog, [&] {
         if (dialog.focus == DialogFocus::hotkeyControl) {
             hotkeyControlMessage(dialog, message);
         } else {
             buttonMessage(dialog, message);
         }
-    } catch (...) {
-        if (!dialog.failure) dialog.failure = currentExceptionText();
-        endDialog(dialog, keyDialogCancel);
-    }
+    });
 }
 
 void typeKey(const DialogKey& typed)
@@ -175,15 +185,12 @@ void typeKey(const DialogKey& typed)
 
 void initialise(SimulatedKeyDialog& dialog)
 {
-    try {
+    guarded(dialog, [&] {
         centerDialog(dialog.handle);
         dialog.code = static_cast<std::uint16_t>(keyDialogInitialCode() & 0xFFFF);
         sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit,
                     reinterpret_cast<std::intptr_t>(dialog.handle));
-    } catch (...) {
-        dialog.failure = currentExceptionText();
-        endDialog(dialog, keyDialogCancel);
-    }
+    });
 }
 
 void runScript(SimulatedKeyDialog& dialog)
@@ -209,19 +216,42 @@ void runScript(SimulatedKeyDialog& dialog)
         }
         return;
     }
-    switch (reply->button) {
-    case KeyDialogButton::ok:
-        command(dialog, 1);
-        break;
-    case KeyDialogButton::cancel:
-        command(dialog, 2);
-        break;
-    case KeyDialogButton::none:
-        scriptedUser.surprises.push_back("key dialog still open after the scripted keys");
-        command(dialog, 2);
-        break;
-    }
+    guarded(dialog, [&] {
+        switch (reply->button) {
+        case KeyDialogButton::ok:
+            command(dialog, 1);
+            break;
+        case KeyDialogButton::cancel:
+            command(dialog, 2);
+            break;
+        case KeyDialogButton::none:
+            scriptedUser.surprises.push_back("key dialog still open after the scripted keys");
+            command(dialog, 2);
+            break;
+        }
+    });
 }
+
+// The dialog's lifetime on the simulated desktop and screen.
+class RunningDialog {
+public:
+    explicit RunningDialog(SimulatedKeyDialog& dialog) : handle(dialog.handle)
+    {
+        running = &dialog;
+        simulatedScreen.windows[handle] = {templateFrame, templateFrame, host.mainWindow};
+    }
+    ~RunningDialog()
+    {
+        simulatedDesktop.modalDialog = nullptr;
+        simulatedScreen.windows.erase(handle);
+        running = nullptr;
+    }
+    RunningDialog(const RunningDialog&) = delete;
+    RunningDialog& operator=(const RunningDialog&) = delete;
+
+private:
+    WindowHandle handle;
+};
 
 } // namespace
 
@@ -230,12 +260,10 @@ KeyDialogOutcome runGlyphonKeyDialog()
     if (running != nullptr) return {};
     SimulatedKeyDialog dialog;
     dialog.handle = &dialogIdentity;
-    running = &dialog;
-    simulatedScreen.windows[dialog.handle] = {templateFrame, templateFrame, host.mainWindow};
-    initialise(dialog);
-    if (!dialog.ended) runScript(dialog);
-    simulatedDesktop.modalDialog = nullptr;
-    simulatedScreen.windows.erase(dialog.handle);
-    running = nullptr;
+    {
+        const RunningDialog lifetime(dialog);
+        initialise(dialog);
+        if (!dialog.ended) runScript(dialog);
+    }
     return {dialog.result, dialog.failure};
 }

@@ -43,7 +43,8 @@ void registerClassOnce()
 HostWindow::HostWindow(HostDouble& answering)
 {
     registerClassOnce();
-    HWND made = CreateWindowExW(0, className, L"Notepad++", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    // A top-level window (never shown), so that it can own the plug-in's dialogs.
+    HWND made = CreateWindowExW(0, className, L"Notepad++", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), &answering);
     if (made == nullptr) {
         throw std::runtime_error("cannot create the test host's window");

@@ -4,6 +4,8 @@
 #include "support/win32/dialog_windows.h"
 #include "support/win32/task_dialog_driver.h"
 #include "support/win32/about_dialog_driver.h"
+#include "support/win32/key_dialog_driver.h"
+
 #include "ui/message_box_buttons.h"
 
 #include <windows.h>
@@ -132,6 +134,9 @@ void answerMessageBoxes()
     }
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&dialog));
+    if (driveKeyDialog(dialog)) {
+        return;
+    }
     if (dialog == nullptr) {
         return;
     }
@@ -183,6 +188,7 @@ ScriptedUserScope::ScriptedUserScope()
     resetScriptedUser();
     answeredBox = nullptr;
     resetTaskDialogDriver();
+    resetKeyDialogDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -191,5 +197,6 @@ ScriptedUserScope::~ScriptedUserScope()
     KillTimer(nullptr, static_cast<UINT_PTR>(timer));
     answeredBox = nullptr;
     resetTaskDialogDriver();
+    resetKeyDialogDriver();
     resetScriptedUser();
 }
