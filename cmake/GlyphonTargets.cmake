@@ -10,6 +10,15 @@ if(GLYPHON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GLYPHON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (libFuzzer)")
+  endif()
+  # Every library instrumented for coverage and checked; the targets add libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(WIN32)
   # One DLL a user copies into plugins\Glyphon\: no mingw runtime DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
@@ -40,3 +49,11 @@ function(glyphon_folder_library name folder)
   endif()
   glyphon_target_defaults(${name})
 endfunction()
+
+# The portable core and the platform services call each other (a service
+# calls back into the core, as the About dialog calls its commands), so no
+# order of the static libraries suits every program: let the linker search
+# them as one group.
+foreach(rule CMAKE_CXX_LINK_EXECUTABLE CMAKE_CXX_CREATE_SHARED_LIBRARY)
+  string(REPLACE "<LINK_LIBRARIES>" "-Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group" ${rule} "${${rule}}")
+endforeach()

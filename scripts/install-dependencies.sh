@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-data zip unzip file
   python3 unicode-data chromium chromium-driver python3-selenium
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: native (simulated platform), native under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the Windows build's tests under Wine.
+# and UndefinedBehaviorSanitizer, the fuzz targets for a few thousand runs
+# over their corpora, and the Windows build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,7 @@ scripts/install-dependencies.sh
 # Whatever happens, leave no wineserver behind.
 trap '[[ -x build/win64/wine-bench.sh ]] && build/win64/wine-bench.sh stop || true' EXIT
 
-for preset in linux linux-sanitize win64; do
+for preset in linux linux-sanitize fuzz win64; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -9,6 +9,11 @@
 
 std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
 {
+    // No file can have a name holding U+0000, but the system's open would stop
+    // at it and open the file named by the text before it.
+    if (path.find(u'\0') != std::u16string::npos) {
+        return std::nullopt;
+    }
     const std::filesystem::path file = toFilesystemPath(path);
     // Windows refuses to open a folder as a file; elsewhere it opens and
     // fails on reading. Both builds treat it as a file that cannot be opened.

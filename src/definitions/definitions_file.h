@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 // Nothing when the file cannot be opened (missing, no access, a folder at
-// that path, an empty path); otherwise the file's parse result, which is the
+// that path, an empty path, a path holding U+0000); otherwise the file's parse result, which is the
 // "discarded" value when the text is not valid.
 std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path);
 

@@ -6,22 +6,13 @@
 // unsaved documents. What was running ends with the busy flag cleared, and
 // the failure's text (or "Unknown error") is shown in a message box captioned
 // "Glyphon", owned by the main window.
-#include <string>
-#include <string_view>
-
-#include "ui/message_box.h"
 
 // Runs `work`; any exception it throws ends it there and is reported.
 template <typename Work>
 void atHostBoundary(Work&& work) noexcept;
 
-// The message box that reports a failure that reached the door.
-MessageBoxRequest hostFailureMessage(std::string_view what);
-
-// Clears the busy flag and shows the failure's message box; never throws.
-void reportHostFailure(const char* what) noexcept;
-
-// Clears the busy flag and reports what the current exception says.
+// Inside a catch: clears the busy flag and shows what the exception says.
+// Never throws.
 void reportCurrentException() noexcept;
 
 template <typename Work>

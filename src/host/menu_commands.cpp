@@ -1,9 +1,12 @@
 #include "host/menu_commands.h"
 
+#include "engine/activation.h"
 #include "host/busy_scope.h"
 #include "host/editor_call.h"
 #include "host/host_boundary.h"
 #include "host/menu_table.h"
+#include "ui/about_dialog.h"
+#include "ui/glyphon_key_dialog.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {
@@ -20,15 +23,9 @@ void runMenuCommand(Command&& command) noexcept
 
 } // namespace
 
-void menuEnabled()
-{
-    runMenuCommand([] {});
-}
+void menuEnabled() { runMenuCommand(toggleActivation); }
 
-void menuGlyphonKey()
-{
-    runMenuCommand([] {});
-}
+void menuGlyphonKey() { runMenuCommand(showGlyphonKeyDialog); }
 
 void menuUserDefinitionsFile()
 {
@@ -37,10 +34,7 @@ void menuUserDefinitionsFile()
 
 void menuNewUserDefinitionsFile() { runMenuCommand(newUserDefinitionsFile); }
 
-void menuHelpAbout()
-{
-    runMenuCommand([] {});
-}
+void menuHelpAbout() { runMenuCommand(showAboutDialog); }
 
 void fillMenuCommands()
 {

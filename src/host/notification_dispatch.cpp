@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "definitions/definitions_loader.h"
+#include "engine/activation.h"
 #include "host/adoption_watch.h"
 #include "host/busy_scope.h"
 #include "host/host_context.h"
@@ -17,7 +18,9 @@ namespace {
 
 void onHostReady()
 {
-    loadDefinitions();
+    if (loadDefinitions() && glyphonEnabled.get()) {
+        toggleActivation();
+    }
     setMenuItemCheck(menuUserDefinitionsFileItem, userDefinitionsEnabled.get());
 }
 
@@ -50,7 +53,15 @@ void onFileClosed(BufferId buffer)
     recordWatchEvent(WatchEvent::watchedBufferGone);
 }
 
-void onHostShutdown() { saveConfiguration(); }
+// The hook goes without a switch: keyboardHook and glyphonEnabled keep their
+// values, so the saved configuration switches the Glyphon key on next time.
+void onHostShutdown()
+{
+    if (keyboardHook != nullptr) {
+        removeMessageHook(keyboardHook);
+    }
+    saveConfiguration();
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-enum class User { off, file, missing, folder, emptyPath };
+enum class User { off, file, missing, folder, emptyPath, nulInPath };
 
 struct LoadCase {
     const char* name;
@@ -62,6 +62,10 @@ TEST_P(LoadingDefinitions, PutsInForceWhatTheFilesAllow)
         break;
     case User::emptyPath:
         useUserFile(u"");
+        break;
+    case User::nulInPath:
+        // The text before U+0000 names a valid file, which must not be read.
+        useUserFile(writeUserFile(c.userText) + std::u16string(1, u'\0') + u".bak");
         break;
     }
 
@@ -123,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadingDefinitions, testing::Values(
     LoadCase{"UserFileMissing", threeRules, User::missing, "", threeRules.c_str(), false, {u"'", u".", u"^"}},
     LoadCase{"UserFileIsAFolder", threeRules, User::folder, "", threeRules.c_str(), false, {u"'", u".", u"^"}},
     LoadCase{"UserFileEmptyPath", threeRules, User::emptyPath, "", threeRules.c_str(), false, {u"'", u".", u"^"}},
+    LoadCase{"UserFilePathHoldingNul", threeRules, User::nulInPath, R"({"ss": "sz"})", threeRules.c_str(), false, {u"'", u".", u"^"}},
     LoadCase{"UserFileTrailingComma", threeRules, User::file, R"({"ss": "sz",})", threeRules.c_str(), false, {u"'", u".", u"^"}},
     LoadCase{"UserFileEmpty", threeRules, User::file, "", threeRules.c_str(), false, {u"'", u".", u"^"}},
     LoadCase{"UserFileInvalidUtf8", threeRules, User::file, "{\"ss\": \"\xC3\"}", threeRules.c_str(), false, {u"'", u".", u"^"}},

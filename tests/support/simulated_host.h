@@ -4,7 +4,8 @@
 // menu built and its command identifiers written), NPPN_READY, menu commands
 // through the FuncItem pointers, notifications, and shutdown
 // (NPPN_BEFORESHUTDOWN, NPPN_SHUTDOWN). Its host double answers the messages;
-// the plug-in home and configuration directories lie in a fresh test folder.
+// its editing views take the text; the plug-in home and configuration
+// directories lie in a fresh test folder.
 // Every process-wide record is as at library load when it is made, and is put
 // back so when it ends (under Wine one process runs the whole table).
 #include <cstddef>
@@ -18,17 +19,19 @@
 #include "host/menu_table.h"
 #include "platform/sim/host_double.h"
 #include "settings/configuration_file.h"
+#include "platform/sim/editing_views.h"
+#include "support/activation_state.h"
 #include "support/engine_state.h"
 #include "support/host_window.h"
 #include "support/scripted_user_scope.h"
 #include "support/test_folder.h"
+#include "support/view_windows.h"
 
 // Back to the state at library load: host records, menu table, watch,
-// settings, configuration file, definitions and engine state. Inline, with
-// the constructor and destructor below, so that a test program that never
-// runs the engine itself still links the engine's platform services.
+// settings, configuration file, definitions, activation and engine state.
 inline void resetPluginRecords()
 {
+    resetActivationState();
     resetEngineState();
     resetConfigurationFile();
     resetAdoptionWatch();
@@ -51,6 +54,8 @@ public:
         hostDouble.pluginsConfigDirectory = folder.hostPath(u"plugins\\Config");
         folder.makeFolder(u"plugins\\Config");
         data.nppHandle = window.handle();
+        data.scintillaMainHandle = viewWindows.handle(HostDouble::mainView);
+        data.scintillaSecondHandle = viewWindows.handle(HostDouble::secondView);
     }
     ~SimulatedHost() = default;
     SimulatedHost(const SimulatedHost&) = delete;
@@ -88,9 +93,12 @@ public:
     TestFolder folder{u"glyphon-host"};
     HostDouble hostDouble;
     HostWindow window{hostDouble};
+    EditingViews views{hostDouble};
+    ViewWindows viewWindows{views};
     ScriptedUserScope user;
 
-    // What setInfo is given: the main window and the host's two views.
+    // What setInfo is given: the main window and the host's two views (a
+    // test may take the views away: no direct status function then).
     NppData data;
     // What the plug-in gave the host.
     std::u16string name;

@@ -1,0 +1,76 @@
+// The command-line tool's readers with arbitrary input: a sequence in the
+// notation parses back to the same tokens once written out again; check and
+// list read any bytes as a definitions file, end with a defined status, and
+// list --json always prints one JSON document.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "glyphon_main.h"
+#include "sequence_notation.h"
+#include "settings/text_conversion.h"
+
+namespace {
+
+void require(bool condition, const char* what, std::string_view detail = {})
+{
+    if (!condition) {
+        std::cerr << "tool readers fuzzer: " << what << "\n" << detail << "\n";
+        std::abort();
+    }
+}
+
+void checkNotation(std::string_view text)
+{
+    const ParsedSequence parsed = parseSequence(text);
+    if (!parsed.ok) return;
+    std::string written;
+    for (const std::u16string& token : parsed.tokens) {
+        if (!written.empty()) written += ' ';
+        written += tokenNotation(toUtf8(token));
+    }
+    const ParsedSequence again = parseSequence(written);
+    require(again.ok && again.tokens == parsed.tokens, "notation does not read back", written);
+}
+
+int run(std::initializer_list<std::string> arguments, std::string& out)
+{
+    std::istringstream in;
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = runGlyphon(arguments, in, output, errors, GLYPHON_SOURCE_DIR "/dist/Glyphon/glyphon-default.jsonc");
+    out = output.str();
+    return status;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("glyphon-fuzz-tool-" + std::to_string(getpid()) + ".jsonc");
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkNotation(bytes.substr(0, bytes.find('\n')));
+
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string output;
+    const int checked = run({"check", file.string()}, output);
+    require(checked == 0 || checked == 1, "check ended with an unexpected status", output);
+    const int listed = run({"list", "--definitions", file.string(), "--json"}, output);
+    require(listed == 0 || listed == 1, "list ended with an unexpected status", output);
+    require(!nlohmann::json::parse(output, nullptr, false).is_discarded(), "list --json printed no JSON", output);
+    std::filesystem::remove(file);
+    return 0;
+}
