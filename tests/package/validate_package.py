@@ -2,7 +2,7 @@
 validator does, and what the package promises besides:
     validate_package.py ZIP ENTRY HELP_PAGE
 the zip opens; the DLL named after the entry's folder-name lies at its root;
-it is a PE32+ x86-64 DLL; its version resource equals the entry's version; the entry's id
+it is a PE32+ x86-64 DLL with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
 is the zip's SHA-256; the zip holds exactly the shipped files, the binaries
 stripped and importing no runtime DLL of mingw-w64."""
 import hashlib
@@ -18,6 +18,7 @@ ZIP, ENTRY, HELP_PAGE = sys.argv[1:4]
 
 SHIPPED = {"Glyphon.dll", "glyphon.exe", "glyphon-default.jsonc", "userdefinitions-model.jsonc",
            "help.htm", "README.md", "CHANGELOG.md", "LICENSE.txt"}
+EXPORTS = {"setInfo", "getName", "getFuncsArray", "beNotified", "messageProc", "isUnicode"}
 MINGW_RUNTIME = {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"}
 
 
@@ -45,6 +46,9 @@ class ReleasePackage(unittest.TestCase):
 
     def test_the_dll_is_a_64_bit_dll(self):
         self.assertTrue(self.binary(self.entry["folder-name"] + ".dll").is_x64_dll)
+
+    def test_the_dll_exports_the_plugin_interface(self):
+        self.assertTrue(EXPORTS <= set(self.binary("Glyphon.dll").exports()))
 
     def test_the_version_resource_equals_the_entrys_version(self):
         self.assertRegex(self.entry["version"], r"^\d+\.\d+\.\d+\.\d+$")
