@@ -53,7 +53,15 @@ endfunction()
 # The portable core and the platform services call each other (a service
 # calls back into the core, as the About dialog calls its commands), so no
 # order of the static libraries suits every program: let the linker search
-# them as one group.
+# them as one group. The C++ runtime goes into the group too, so that a
+# library template instantiated by the runtime is taken from there, not from
+# whichever object of the core happens to hold a copy (which would pull in
+# that object's own platform services).
+if(WIN32)
+  set(glyphon_group_end "-Wl,--end-group")
+else()
+  set(glyphon_group_end "-lstdc++ -Wl,--end-group")
+endif()
 foreach(rule CMAKE_CXX_LINK_EXECUTABLE CMAKE_CXX_CREATE_SHARED_LIBRARY)
-  string(REPLACE "<LINK_LIBRARIES>" "-Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group" ${rule} "${${rule}}")
+  string(REPLACE "<LINK_LIBRARIES>" "-Wl,--start-group <LINK_LIBRARIES> ${glyphon_group_end}" ${rule} "${${rule}}")
 endforeach()

@@ -124,3 +124,19 @@ std::u32string utf8ToCodePoints(const char* bytes, std::size_t length)
     decode(bytes, length, [&](char32_t codePoint) { result.push_back(codePoint); });
     return result;
 }
+
+void appendUtf8(std::string& text, std::u16string_view units)
+{
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            appendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            appendUtf8(text, 0xFFFD);
+        } else {
+            appendUtf8(text, unit);
+        }
+    }
+}

@@ -17,3 +17,7 @@ void appendUtf16(std::u16string& text, char32_t codePoint);
 
 // Appends one code point to UTF-8 text in its shortest form of 1 to 4 bytes.
 void appendUtf8(std::string& text, char32_t codePoint);
+
+// Appends UTF-16 text as UTF-8, as the system's converter writes it: a
+// surrogate unit that is not part of a high-low pair becomes U+FFFD.
+void appendUtf8(std::string& text, std::u16string_view units);

@@ -3,12 +3,44 @@
 #include "definitions/definitions_table.h"
 #include "engine/normalization.h"
 
+#include <algorithm>
+
 std::u16string baseText;
 std::vector<std::int32_t> addedCharacters;
 std::int32_t numericValue = 0;
 CombinerStatus combinerStatus = CombinerStatus::open;
 PendingArrow pendingArrow = PendingArrow::none;
-std::map<std::u16string, RuleUse> ruleUse;
+RuleUseList ruleUse;
+
+bool RuleUseList::Entry::names(const std::u16string& ruleCharacter) const
+{
+    return ruleCharacter.size() == length && std::equal(ruleCharacter.begin(), ruleCharacter.end(), units);
+}
+
+RuleUse& RuleUseList::operator[](const std::u16string& ruleCharacter)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i].names(ruleCharacter)) return entries[i].use;
+    }
+    for (Entry& entry : overflow) {
+        if (entry.names(ruleCharacter)) return entry.use;
+    }
+    // Rules are named by one or two units; the combiner looks up no others.
+    Entry added;
+    added.length = std::min<std::size_t>(ruleCharacter.size(), 2);
+    std::copy_n(ruleCharacter.begin(), added.length, added.units);
+    if (count < inPlace) {
+        entries[count] = added;
+        return entries[count++].use;
+    }
+    return overflow.emplace_back(added).use;
+}
+
+void RuleUseList::clear()
+{
+    count = 0;
+    overflow.clear();
+}
 
 namespace {
 

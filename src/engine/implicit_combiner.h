@@ -2,8 +2,8 @@
 // The implicit combiner: builds a character from a base and rule characters
 // (normalised to NFC), from a character reference (&#233; or &#xE9;), or from
 // bare hexadecimal digits. It sees every token of a sequence.
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,28 @@ extern std::vector<std::int32_t> addedCharacters;
 extern std::int32_t numericValue;
 extern CombinerStatus combinerStatus;
 extern PendingArrow pendingArrow;
-extern std::map<std::u16string, RuleUse> ruleUse;
+// The forms used, by rule character. A rule character is one or two units,
+// and a combination uses a handful of them: a short list in place, so that
+// a key of a running sequence never allocates.
+class RuleUseList {
+public:
+    RuleUse& operator[](const std::u16string& ruleCharacter); // added unused when new
+    bool empty() const { return count == 0 && overflow.empty(); }
+    void clear();
+
+private:
+    struct Entry {
+        char16_t units[2] = {};
+        std::size_t length = 0;
+        RuleUse use;
+        bool names(const std::u16string& ruleCharacter) const;
+    };
+    static constexpr std::size_t inPlace = 16;
+    Entry entries[inPlace];
+    std::size_t count = 0;
+    std::vector<Entry> overflow; // only for combinations of more rule characters than that
+};
+extern RuleUseList ruleUse;
 
 CombinerStatus combineToken(const std::u16string& token);
 std::u16string combinedText();

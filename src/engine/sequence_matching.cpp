@@ -5,7 +5,6 @@
 #include "engine/key_intake.h"
 #include "engine/key_tokens.h"
 #include "engine/text_output.h"
-#include "settings/text_conversion.h"
 
 void processKey(unsigned virtualKey, std::uint32_t keyFlags)
 {
@@ -20,7 +19,8 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
     if (combineToken(token) == CombinerStatus::rejected) {
         leftoverText += token;
     }
-    typedSequence += toUtf8(token);
+    // Straight onto the sequence text, whose storage outlives the sequence.
+    appendUtf8(typedSequence, token);
 
     const WalkResult found = walk(typedSequence);
     switch (found.outcome) {

@@ -5,6 +5,7 @@
 #include "engine/keyboard.h"
 #include "settings/settings.h"
 
+#include <cstddef>
 #include <vector>
 
 std::int32_t injectedKeysToSkip = 0;
@@ -33,13 +34,21 @@ void sendText(const std::u16string& text)
     if (text.empty()) {
         return;
     }
-    std::vector<InputRecord> records;
-    records.reserve(2 * text.size());
-    for (const char16_t unit : text) {
-        records.push_back(keyRecord(0, unit, KEYEVENTF_UNICODE));
-        records.push_back(keyRecord(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    // The records of a definition's text fit in place; only a longer text
+    // has its own storage. Either way it is one injection.
+    constexpr std::size_t unitsInPlace = 64;
+    InputRecord inPlace[2 * unitsInPlace];
+    std::vector<InputRecord> longer;
+    InputRecord* records = inPlace;
+    if (text.size() > unitsInPlace) {
+        longer.resize(2 * text.size());
+        records = longer.data();
     }
-    sendInput(static_cast<unsigned>(records.size()), records.data());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        records[2 * i] = keyRecord(0, text[i], KEYEVENTF_UNICODE);
+        records[2 * i + 1] = keyRecord(0, text[i], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+    }
+    sendInput(static_cast<unsigned>(2 * text.size()), records);
 }
 
 void restoreLockKey(unsigned virtualKey)

@@ -1,7 +1,5 @@
 #include "ui/about_commands.h"
 
-#include "ui/about_dialog.h"
-
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/host_paths.h"
@@ -67,19 +65,4 @@ bool runAboutAction(AboutAction action)
         break;
     }
     return true;
-}
-
-int aboutDialogCommand(AboutDialogReply reply)
-{
-    switch (reply) {
-    case AboutDialogReply::ok:
-        break;
-    case AboutDialogReply::cancel:
-        return 2;
-    case AboutDialogReply::help:
-        return helpLinkControl;
-    case AboutDialogReply::moreAboutGlyphon:
-        return moreAboutLinkControl;
-    }
-    return 1;
 }

@@ -18,5 +18,18 @@ struct AboutDialogRequest {
 // What the user did in it.
 enum class AboutDialogReply { ok, cancel, help, moreAboutGlyphon };
 
-// The command identifier that reply sends (OK 1, Cancel 2, or the link's control).
-int aboutDialogCommand(AboutDialogReply reply);
+// The command identifier that reply sends: OK 1, Cancel 2, or the link's control.
+constexpr int aboutDialogCommand(AboutDialogReply reply)
+{
+    switch (reply) {
+    case AboutDialogReply::ok:
+        break;
+    case AboutDialogReply::cancel:
+        return 2;
+    case AboutDialogReply::help:
+        return 1002;
+    case AboutDialogReply::moreAboutGlyphon:
+        return 1003;
+    }
+    return 1;
+}

@@ -11,8 +11,9 @@
 // "New user definitions file": a new, untitled document of the host, set to
 // UTF-8 with byte-order mark and to JSON5, holding the model file's text, and
 // watched. A host that refuses the encoding leaves the new document empty
-// and nothing watched. An error status of the editor ends it with
-// Scintilla::Failure, the watch unchanged.
+// and unwatched; an error status of the editor ends the command with
+// Scintilla::Failure, the document unwatched too. Either way an earlier
+// watch stays as it was.
 void newUserDefinitionsFile();
 
 // The host saved a buffer: when it is the watched one, and the host names

@@ -13,6 +13,11 @@ std::u16string modelFilePath(const std::u16string& pluginHome)
 
 std::string readModelFile(const std::u16string& path)
 {
+    // No file can have a name holding U+0000, but the system's open would stop
+    // at it and open the file named by the text before it.
+    if (path.find(u'\0') != std::u16string::npos) {
+        return {};
+    }
     const std::filesystem::path file = toFilesystemPath(path);
     // Windows refuses to open a folder as a file; elsewhere it opens and
     // fails on reading. Both builds read it as a file that cannot be opened.

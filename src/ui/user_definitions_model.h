@@ -9,7 +9,8 @@
 std::u16string modelFilePath(const std::u16string& pluginHome);
 
 // Every byte of the file, read in the platform's text mode (on Windows each
-// CR LF reads as LF); empty when it cannot be opened.
+// CR LF reads as LF); empty when it cannot be opened (missing, a folder,
+// a path holding U+0000).
 std::string readModelFile(const std::u16string& path);
 
 // How many bytes of the content go into the document: those before its

@@ -1,6 +1,7 @@
 // The substitute host answers the host messages the way the plug-in relies
 // on. Messages go through the platform (natively the simulated windows, under
 // Wine a real window and SendMessageW), as the plug-in sends them.
+#include "host/filesystem_path.h"
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/host_paths.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -183,6 +186,48 @@ TEST_F(HostDoubleTest, SetsLanguageAndEncodingOfANewDocument)
     EXPECT_EQ(send(NPPM_SETBUFFERENCODING, saved, uniUTF8), 0);
     double_.refuseEncoding = true;
     EXPECT_EQ(send(NPPM_SETBUFFERENCODING, made, uniUTF8), 0);
+}
+
+TEST_F(HostDoubleTest, SavesADocumentUnderANameWithTheByteOrderMarkOfItsEncoding)
+{
+    TestFolder folder;
+    const BufferId plain = double_.currentBufferId();
+    double_.buffer(plain)->text = "plain";
+    send(NPPM_MENUCOMMAND, 0, IDM_FILE_NEW);
+    const auto made = static_cast<BufferId>(send(NPPM_GETCURRENTBUFFERID));
+    send(NPPM_SETBUFFERENCODING, made, uniUTF8);
+    double_.buffer(made)->text = "{}\n";
+
+    ASSERT_TRUE(double_.saveAs(made, folder.hostPath(u"with mark.jsonc")));
+    ASSERT_TRUE(double_.saveAs(plain, folder.hostPath(u"plain.txt")));
+    EXPECT_FALSE(double_.saveAs(made, folder.hostPath(u"no such folder\\x.jsonc")));
+
+    const auto bytesOf = [&](std::u16string_view name) {
+        std::ifstream file(folder.path() / toFilesystemPath(std::u16string(name)), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytesOf(u"with mark.jsonc"), "\xEF\xBB\xBF{}\n");
+    EXPECT_EQ(bytesOf(u"plain.txt"), "plain");
+    EXPECT_EQ(double_.buffer(made)->path, folder.hostPath(u"with mark.jsonc"));
+    EXPECT_FALSE(double_.buffer(made)->untitled);
+    // Once saved it is no new document: its encoding is the file's.
+    EXPECT_EQ(send(NPPM_SETBUFFERENCODING, made, uniUTF8), 0);
+}
+
+TEST_F(HostDoubleTest, CanAnswerNothingOrNameAnyView)
+{
+    int view = 5;
+    double_.reportedView = -1;
+    send(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<std::intptr_t>(&view));
+    EXPECT_EQ(view, -1);
+
+    double_.answerZero = true;
+    view = 5;
+    EXPECT_EQ(send(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<std::intptr_t>(&view)), 0);
+    EXPECT_EQ(view, 5);
+    EXPECT_EQ(send(NPPM_MENUCOMMAND, 0, IDM_FILE_NEW), 0);
+    EXPECT_EQ(double_.viewBuffers(HostDouble::mainView).size(), 1u);
+    EXPECT_EQ(double_.countOf(NPPM_MENUCOMMAND), 1u);
 }
 
 } // namespace

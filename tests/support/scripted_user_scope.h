@@ -3,8 +3,10 @@
 // natively it is the simulated platform's scripted user; under Wine the real
 // dialogs appear, and a thread timer finds each one, records what it really
 // shows into the same record (caption, text, icon, buttons, default button,
-// owner) and presses the scripted button. So one test checks the simulation
-// and, under Wine, the system. Resets the record when made and when ended.
+// owner) and presses the scripted button; each kind of dialog (message boxes,
+// task dialogs, the file dialog) has its driver under support/win32. So one
+// test checks the simulation and, under Wine, the system. Resets the record
+// when made and when ended.
 #include "platform/sim/scripted_user.h"
 
 class ScriptedUserScope {

@@ -58,6 +58,9 @@ TEST(UserDefinitionsModel, AFileThatCannotBeOpenedReadsAsNothing)
     EXPECT_EQ(readModelFile(folder.hostPath(u"missing.jsonc")), "");
     EXPECT_EQ(readModelFile(folder.hostPath(u"a folder.jsonc")), "");
     EXPECT_EQ(readModelFile(u""), "");
+    // Not the file named by the text before U+0000.
+    folder.write(u"model", "{}");
+    EXPECT_EQ(readModelFile(folder.hostPath(u"model") + std::u16string(1, u'\0') + u".jsonc"), "");
 }
 
 } // namespace

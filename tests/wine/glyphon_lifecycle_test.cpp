@@ -162,15 +162,16 @@ TEST_F(GlyphonLifecycle, NotificationsDuringACommandAreDropped)
             ++sentDuring;
         }
     };
-    testHost.runMenuCommand(menuHelpAboutItem);
+    testHost.runMenuCommand(menuEnabledItem);
     testHost.duringHostMessage = nullptr;
+    EXPECT_TRUE(testHost.menuItemChecked(menuEnabledItem)) << "the command itself ran";
     EXPECT_EQ(sentDuring, 4);
-    EXPECT_EQ(testHost.answers.countOf(NPPM_SETMENUITEMCHECK), checksBefore) << "no second ready";
+    EXPECT_EQ(testHost.answers.countOf(NPPM_SETMENUITEMCHECK), checksBefore + 1) << "the command's, no second ready";
     EXPECT_EQ(configurationFileText(), "(none)") << "no shutdown during the command";
 
     // Once the command has ended, notifications are handled again.
     testHost.shutDown();
-    EXPECT_EQ(configurationFileText(), writtenConfiguration(nlohmann::json::object()));
+    EXPECT_EQ(configurationFileText(), writtenConfiguration({{"GlyphonEnabled", true}}));
 }
 
 } // namespace

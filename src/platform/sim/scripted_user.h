@@ -5,6 +5,7 @@
 // or a function of what was shown.
 #include "platform/sim/key_dialog_script.h"
 #include "ui/about_dialog.h"
+#include "platform/sim/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/task_dialog.h"
 
@@ -44,6 +45,7 @@ struct ScriptedUser {
     ScriptedDialogs<TaskDialogRequest, TaskDialogAnswer> taskDialogs;
     ScriptedDialogs<KeyDialogRequest, KeyDialogReply> keyDialogs;
     ScriptedDialogs<AboutDialogRequest, AboutDialogReply> aboutDialogs;
+    ScriptedDialogs<FileChooserRequest, FileChooserReply> fileChoosers;
     // Whatever the script did not foresee: a dialog shown when no reply was
     // left, or a reply the dialog cannot give (a button it does not have).
     // The user then does what pressing Enter does; tests expect this empty.

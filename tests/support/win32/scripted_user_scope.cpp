@@ -2,6 +2,7 @@
 #include "support/scripted_user_scope.h"
 
 #include "support/win32/dialog_windows.h"
+#include "support/win32/file_chooser_driver.h"
 #include "support/win32/task_dialog_driver.h"
 #include "support/win32/about_dialog_driver.h"
 #include "support/win32/key_dialog_driver.h"
@@ -117,10 +118,12 @@ ReadBox readBox(HWND dialog)
 
 BOOL CALLBACK findBox(HWND window, LPARAM found)
 {
-    // The system's message boxes, and dialogs of the plug-in's own that a driver knows (About).
+    // The system's message boxes (not the file dialog's own: its driver's), and
+    // dialogs of the plug-in's own that a driver knows (About, the key dialog).
+    const DialogKind kind = dialogKind(window);
     if (window != answeredBox && IsWindowVisible(window) &&
-        (dialogKind(window) == DialogKind::messageBox || className(window) == L"#32770") &&
-        dialogKind(window) != DialogKind::taskDialog && dialogKind(window) != DialogKind::fileDialog) {
+        ((kind == DialogKind::messageBox && dialogKind(GetWindow(window, GW_OWNER)) != DialogKind::fileDialog) ||
+         (kind == DialogKind::other && className(window) == L"#32770"))) {
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
@@ -176,6 +179,7 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     running = true;
+    answerFileChoosers();
     answerTaskDialogs();
     answerMessageBoxes();
     running = false;
@@ -189,6 +193,7 @@ ScriptedUserScope::ScriptedUserScope()
     answeredBox = nullptr;
     resetTaskDialogDriver();
     resetKeyDialogDriver();
+    resetFileChooserDriver();
     timer = SetTimer(nullptr, 0, 20, onTimer);
 }
 
@@ -198,5 +203,6 @@ ScriptedUserScope::~ScriptedUserScope()
     answeredBox = nullptr;
     resetTaskDialogDriver();
     resetKeyDialogDriver();
+    resetFileChooserDriver();
     resetScriptedUser();
 }

@@ -20,7 +20,10 @@ void pumpUntilQuiet()
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
-            lastMessage = GetTickCount();
+            // A thread timer (the scripted user's) ticks all the time: it is no sign of input still arriving.
+            if (message.message != WM_TIMER) {
+                lastMessage = GetTickCount();
+            }
         }
         Sleep(2);
     }

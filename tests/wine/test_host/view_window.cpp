@@ -86,7 +86,7 @@ std::vector<WPARAM> ViewWindow::keyPresses() const
     return presses;
 }
 
-void ViewWindow::clear()
+void ViewWindow::clearRecords()
 {
     keyMessages.clear();
     editorMessages.clear();

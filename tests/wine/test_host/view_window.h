@@ -48,7 +48,8 @@ public:
     // Cleared: SCI_GETDIRECTSTATUSFUNCTION answers 0, as from a host that offers none.
     bool offersDirectStatusFunction = true;
 
-    void clear();
+    // Forgets the key messages and editor messages received so far.
+    void clearRecords();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

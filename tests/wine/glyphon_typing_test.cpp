@@ -1,0 +1,124 @@
+// The real Glyphon.dll in the test host, typed with real keys: switched on
+// with its menu command on a first start, a view and the modeless dialog's
+// edit box receive what its sequences type, and the next start restores it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "glyphon_in_host.h"
+#include "host/host_messages.h"
+
+namespace {
+
+using GlyphonTyping = GlyphonInHost;
+
+// The sequences of a first start, with the default definitions file: a mark
+// then a letter, a letter then a mark ended by Enter, a decimal and a
+// hexadecimal character reference, and the Glyphon key twice, whose second
+// press is the key's own; then a plain x.
+void typeTheSequences()
+{
+    tap(VK_INSERT);
+    typeCharacters(L"'e");
+    tap(VK_INSERT);
+    typeCharacters(L"e'");
+    tap(VK_RETURN);
+    tap(VK_INSERT);
+    typeCharacters(L"&#233;");
+    tap(VK_INSERT);
+    typeCharacters(L"&#x1F600;");
+    tap(VK_INSERT);
+    tap(VK_INSERT);
+    typeCharacters(L"x");
+}
+
+const std::wstring typedText = L"\u00E9\u00E9\u00E9\U0001F600x";
+
+// The key presses that reached a window, without the typed characters
+// (VK_PACKET), Shift and Enter, which the sequences let through.
+std::vector<WPARAM> ownKeyPresses(const std::vector<KeyMessage>& keys)
+{
+    std::vector<WPARAM> presses;
+    for (const KeyMessage& key : keys) {
+        if (key.message != WM_KEYDOWN && key.message != WM_SYSKEYDOWN) continue;
+        if (key.wParam == VK_PACKET || key.wParam == VK_SHIFT || key.wParam == VK_RETURN) continue;
+        presses.push_back(key.wParam);
+    }
+    return presses;
+}
+
+bool insertArrivedAsInsert(const std::vector<KeyMessage>& keys)
+{
+    for (const KeyMessage& key : keys) {
+        if (key.message == WM_KEYDOWN && key.wParam == VK_INSERT) {
+            return (key.lParam & (1 << 24)) != 0; // the extended key of the separate block
+        }
+    }
+    return false;
+}
+
+std::string writtenConfiguration(nlohmann::json document)
+{
+    document["*ConfigurationFor*"] = "Glyphon";
+    document["*ConfigurationVersion*"] = 1;
+    document["*ConfigurationCompatibleVersion*"] = 1;
+    std::string text;
+    for (const char character : document.dump(4)) {
+        if (character == '\n') text += '\r';
+        text += character;
+    }
+    return text;
+}
+
+TEST_F(GlyphonTyping, FirstStartSwitchedOnTypesInAViewAndInTheFindDialogAndTheNextStartRestoresIt)
+{
+    start();
+    EXPECT_FALSE(testHost.menuItemChecked(menuEnabledItem));
+    testHost.runMenuCommand(menuEnabledItem);
+    EXPECT_TRUE(testHost.menuItemChecked(menuEnabledItem));
+    EXPECT_TRUE(testHost.answers.isChecked(testHost.commandId(menuEnabledItem)));
+
+    ASSERT_TRUE(testHost.focusView(0));
+    testHost.view(0).clearRecords();
+    typeTheSequences();
+    EXPECT_EQ(testHost.view(0).wideText(), typedText);
+    EXPECT_EQ(ownKeyPresses(testHost.view(0).keyMessages), (std::vector<WPARAM>{VK_INSERT, 'X'}));
+    EXPECT_TRUE(insertArrivedAsInsert(testHost.view(0).keyMessages));
+    EXPECT_FALSE(testHost.view(0).lostFocus);
+
+    ASSERT_TRUE(testHost.focusFindEdit());
+    testHost.findKeyMessages.clear();
+    typeTheSequences();
+    EXPECT_EQ(testHost.findText(), typedText);
+    EXPECT_EQ(ownKeyPresses(testHost.findKeyMessages), (std::vector<WPARAM>{VK_INSERT, 'X'}));
+    EXPECT_TRUE(insertArrivedAsInsert(testHost.findKeyMessages));
+    EXPECT_EQ(testHost.view(0).wideText(), typedText) << "nothing went to the view";
+
+    testHost.shutDown();
+    EXPECT_EQ(configurationFileText(), writtenConfiguration({{"GlyphonEnabled", true}}));
+
+    // Shut down, the hook is gone: Insert reaches the view as itself.
+    ASSERT_TRUE(testHost.focusView(0));
+    testHost.view(0).clearRecords();
+    tap(VK_INSERT);
+    typeCharacters(L"'e");
+    EXPECT_EQ(testHost.view(0).wideText(), typedText + L"'e");
+
+    // The next start reads that file: on after NPPN_READY, with no command.
+    testHost.answers.received.clear();
+    ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
+    EXPECT_FALSE(testHost.menuItemChecked(menuEnabledItem)) << "not before NPPN_READY";
+    testHost.ready();
+    EXPECT_TRUE(testHost.menuItemChecked(menuEnabledItem));
+    ASSERT_TRUE(testHost.focusView(0));
+    testHost.view(0).setText("");
+    tap(VK_INSERT);
+    typeCharacters(L"'e");
+    EXPECT_EQ(testHost.view(0).wideText(), L"\u00E9");
+    testHost.shutDown();
+    EXPECT_EQ(configurationFileText(), writtenConfiguration({{"GlyphonEnabled", true}}));
+}
+
+} // namespace
