@@ -10,6 +10,9 @@
 #include <string>
 
 #include "glyphon_in_host.h"
+#include "host/menu_table.h"
+#include "support/scripted_user_scope.h"
+#include "support/shell_open_record.h"
 
 namespace {
 
@@ -36,6 +39,12 @@ protected:
             std::filesystem::copy(entry.path(), folder / entry.path().filename(),
                                   std::filesystem::copy_options::overwrite_existing);
         }
+    }
+
+    // A shipped file as the plug-in names it: the plug-in home, then \Glyphon\ and the name.
+    std::u16string shippedPath(const std::u16string& name) const
+    {
+        return testHost.pluginHomePath() + u"\\Glyphon\\" + name;
     }
 
     TestHost testHost;
@@ -66,6 +75,34 @@ TEST_F(GlyphonFromThePackage, LoadsFromThePluginFolderAndTypesAnAccentedLetter)
     typeCharacters(L"'e"); // the acute's rule character, then the letter: the default file's combination
     ASSERT_TRUE(pumpUntil([&] { return testHost.view(0).wideText() == L"\u00E9"; }))
         << "the view holds \"" << testHost.view(0).text() << "\"";
+    testHost.shutDown();
+}
+
+// The About dialog's two links open the documents that came in the zip.
+TEST_F(GlyphonFromThePackage, TheAboutDialogOpensTheDocumentsOfThePackage)
+{
+    ScriptedUserScope user;
+    ASSERT_TRUE(testHost.loadPlugin());
+    testHost.ready();
+
+    scriptedUser.aboutDialogs.answer(AboutDialogReply::moreAboutGlyphon);
+    testHost.runMenuCommand(menuHelpAboutItem);
+    ASSERT_EQ(scriptedUser.aboutDialogs.shown.size(), 1u) << "the About dialog was not seen";
+    for (const std::u16string name : {u"CHANGELOG.md", u"LICENSE.txt", u"README.md"}) {
+        const HostDouble::Buffer* opened = testHost.answers.bufferWithPath(shippedPath(name));
+        ASSERT_NE(opened, nullptr) << std::string(name.begin(), name.end()) << " was not opened";
+        EXPECT_TRUE(opened->readOnly) << std::string(name.begin(), name.end());
+    }
+    EXPECT_EQ(testHost.answers.currentBufferId(), testHost.answers.bufferWithPath(shippedPath(u"CHANGELOG.md"))->id)
+        << "the change log is not in front";
+
+    const ShellOpenRecord shell;
+    scriptedUser.aboutDialogs.answer(AboutDialogReply::help);
+    testHost.runMenuCommand(menuHelpAboutItem);
+    ASSERT_EQ(scriptedUser.aboutDialogs.shown.size(), 2u);
+    EXPECT_EQ(shell.opened(1), std::vector<std::u16string>{shippedPath(u"help.htm")});
+    EXPECT_TRUE(std::filesystem::exists(folder / L"help.htm"));
+    EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
     testHost.shutDown();
 }
 
