@@ -10,9 +10,10 @@ packages=(
   xvfb xauth imagemagick x11-apps
   nlohmann-json3-dev libutf8proc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-data zip unzip file
+  libx11-data x11proto-dev zip unzip file
   python3 unicode-data chromium chromium-driver python3-selenium
   clang libclang-rt-14-dev
+  libxkbcommon-dev
 )
 
 missing=()

@@ -92,21 +92,24 @@ void appendUtf16(std::u16string& text, char32_t codePoint)
 
 void appendUtf8(std::string& text, char32_t codePoint)
 {
+    char bytes[4];
+    std::size_t length = 0;
     if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
+        bytes[length++] = static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | (codePoint >> 6));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        bytes[length++] = static_cast<char>(0xC0 | (codePoint >> 6));
+        bytes[length++] = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
-        text += static_cast<char>(0xE0 | (codePoint >> 12));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        bytes[length++] = static_cast<char>(0xE0 | (codePoint >> 12));
+        bytes[length++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        text += static_cast<char>(0xF0 | (codePoint >> 18));
-        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        bytes[length++] = static_cast<char>(0xF0 | (codePoint >> 18));
+        bytes[length++] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+    text.append(bytes, length);
 }
 
 std::u16string utf8ToUtf16(const char* bytes, std::size_t length)
@@ -129,6 +132,10 @@ void appendUtf8(std::string& text, std::u16string_view units)
 {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char16_t unit = units[i];
+        if (unit < 0x80) {
+            text.push_back(static_cast<char>(unit)); // most keys type ASCII
+            continue;
+        }
         const bool high = unit >= 0xD800 && unit <= 0xDBFF;
         if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             appendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));

@@ -4,9 +4,31 @@
 
 namespace {
 
+// The sequence text as the search compares it with the names: byte by byte,
+// unsigned, shorter first on a common prefix, which is the order of the
+// names' own comparison, written out so that the few bytes of a name are
+// compared in place rather than through a library call at every node.
+int compareBytes(std::string_view a, std::string_view b)
+{
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The members' comparator (std::less<>) finds this by the key's type; the
+// search for the first name not less than the key asks only this way round.
+struct SequenceKey {
+    std::string_view text;
+    friend bool operator<(const std::string& name, SequenceKey key) { return compareBytes(name, key.text) < 0; }
+};
+
 bool beginsWith(const std::string& name, std::string_view text)
 {
-    return name.size() >= text.size() && std::string_view(name).substr(0, text.size()) == text;
+    return name.size() >= text.size() && compareBytes(std::string_view(name).substr(0, text.size()), text) == 0;
 }
 
 // A document that is not an object (null, discarded, an array, a scalar)
@@ -33,7 +55,7 @@ WalkResult walkDefinitions(std::string_view sequenceText)
         return {};
     }
     // Names that begin with the text sort from the text itself onwards, one after another.
-    for (auto member = members->lower_bound(sequenceText);
+    for (auto member = members->lower_bound(SequenceKey{sequenceText});
          member != members->end() && beginsWith(member->first, sequenceText); ++member) {
         if (member->second.is_string()) {
             return decide(member->first, member->second, sequenceText);

@@ -79,6 +79,8 @@ int hexadecimalDigitValue(char16_t unit)
 
 bool inNumericEntry()
 {
+    // Every marker is two or three units; a base is one or two.
+    if (baseText.size() < 2 || (baseText[0] != u'&' && baseText[0] != u'#')) return false;
     return baseText == decimalReferenceMarker || baseText == hexadecimalReferenceMarker ||
            baseText == bareHexadecimalMarker;
 }
@@ -245,7 +247,7 @@ CombinerStatus combineToken(const std::u16string& token)
     if (combinerStatus != CombinerStatus::open) {
         return reject();
     }
-    if (token == u"\r") {
+    if (token.size() == 1 && token[0] == u'\r') {
         return answer(CombinerStatus::complete);
     }
     if (baseText.size() == 1 && token.size() == 1 && addedCharacters.empty() && pendingArrow == PendingArrow::none) {

@@ -36,8 +36,10 @@ void sendText(const std::u16string& text)
     }
     // The records of a definition's text fit in place; only a longer text
     // has its own storage. Either way it is one injection.
+    // Kept from call to call: the records are written afresh before each use,
+    // and the injection neither keeps them nor calls back.
     constexpr std::size_t unitsInPlace = 64;
-    InputRecord inPlace[2 * unitsInPlace];
+    static InputRecord inPlace[2 * unitsInPlace];
     std::vector<InputRecord> longer;
     InputRecord* records = inPlace;
     if (text.size() > unitsInPlace) {

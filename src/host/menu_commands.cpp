@@ -8,6 +8,7 @@
 #include "ui/about_dialog.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/user_definitions_adoption.h"
+#include "ui/user_definitions_chooser.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ void menuEnabled() { runMenuCommand(toggleActivation); }
 
 void menuGlyphonKey() { runMenuCommand(showGlyphonKeyDialog); }
 
-void menuUserDefinitionsFile()
-{
-    runMenuCommand([] {});
-}
+void menuUserDefinitionsFile() { runMenuCommand(selectUserDefinitionsFile); }
 
 void menuNewUserDefinitionsFile() { runMenuCommand(newUserDefinitionsFile); }
 

@@ -58,6 +58,20 @@ TEST(CommandLine, ListTakesJson)
     EXPECT_FALSE(parsed({"list"}).json);
 }
 
+TEST(CommandLine, ImportTakesTheComposeFileAndItsOptions)
+{
+    const CommandLine command =
+        parsed({"import", "--locale=de_DE.UTF-8", "my.XCompose", "--output", "out.jsonc", "--locale-dir", "dir"});
+    EXPECT_EQ(command.kind, CommandKind::import);
+    EXPECT_EQ(command.composeFile, "my.XCompose");
+    EXPECT_EQ(command.outputFile, "out.jsonc");
+    EXPECT_EQ(command.locale, "de_DE.UTF-8");
+    EXPECT_EQ(command.localeDirectory, "dir");
+
+    const CommandLine plain = parsed({"import", "my.XCompose"});
+    EXPECT_FALSE(plain.outputFile || plain.locale || plain.localeDirectory);
+}
+
 TEST(CommandLine, HelpAndVersion)
 {
     EXPECT_EQ(parsed({"--help"}).kind, CommandKind::help);
@@ -83,6 +97,14 @@ TEST(CommandLine, RefusesWhatItCannotMean)
         {{"type", "--user", "a", "--user", "b"}, "--user given twice"},
         {{"type", "--definitions", "a", "--definitions=b"}, "--definitions given twice"},
         {{"type", "--frob"}, "unknown option --frob"},
+        {{"import"}, "import needs a Compose file"},
+        {{"import", "a", "b"}, "one Compose file, not 2"},
+        {{"import", "a", "--user", "u"}, "unknown option --user for import"},
+        {{"import", "a", "--definitions", "d"}, "unknown option --definitions"},
+        {{"import", "a", "--locale"}, "--locale needs a locale name"},
+        {{"import", "a", "--locale-dir="}, "--locale-dir needs a directory"},
+        {{"import", "a", "--output", "o", "--output", "p"}, "--output given twice"},
+        {{"list", "--output", "o"}, "unknown option --output for list"},
         {{"--help", "type"}, "takes no arguments"},
         {{"--version", "x"}, "takes no arguments"},
     };

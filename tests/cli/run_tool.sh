@@ -7,9 +7,11 @@
 # With --output-to the standard output goes to that file (/dev/full: a write that fails) and is not compared.
 # With --input-through-pipe the input comes through a pipe, not as a file.
 # An arguments file holds one further argument a line (its line feeds are not part of them).
+# With --expect-file WRITTEN EXPECTED the file the program writes is compared too (removed before the run).
 set -uo pipefail
 
 input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture= output_to= through_pipe=
+written_file= expected_file=
 while [[ $# -gt 0 && $1 != -- ]]; do
   case $1 in
     --input) input=$2; shift 2 ;;
@@ -20,6 +22,7 @@ while [[ $# -gt 0 && $1 != -- ]]; do
     --capture) capture=$2; shift 2 ;;
     --output-to) output_to=$2; shift 2 ;;
     --input-through-pipe) through_pipe=1; shift ;;
+    --expect-file) written_file=$2; expected_file=$3; shift 3 ;;
     *) echo "run_tool.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -27,6 +30,10 @@ shift
 extra=()
 if [[ -n $arguments_file ]]; then
   mapfile -t extra < "$arguments_file"
+fi
+
+if [[ -n $written_file ]]; then
+  rm -f "$written_file"
 fi
 
 if [[ -n $through_pipe ]]; then
@@ -49,6 +56,11 @@ fi
 if [[ -n $expected_errors ]] && ! cmp -s "$capture.err" "$expected_errors"; then
   echo "standard error differs from $expected_errors:" >&2
   diff "$expected_errors" "$capture.err" >&2
+  failed=1
+fi
+if [[ -n $written_file ]] && ! cmp -s "$written_file" "$expected_file"; then
+  echo "the written file $written_file differs from $expected_file:" >&2
+  diff "$expected_file" "$written_file" >&2
   failed=1
 fi
 if [[ $failed != 0 ]]; then

@@ -1,7 +1,9 @@
 // The command-line tool's readers with arbitrary input: a sequence in the
 // notation parses back to the same tokens once written out again; check and
 // list read any bytes as a definitions file, end with a defined status, and
-// list --json always prints one JSON document.
+// list --json always prints one JSON document; import reads any bytes as a
+// Compose file and, unless it cannot read it, writes a definitions file the
+// plug-in's reader accepts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "definitions/definitions_reader.h"
 #include "glyphon_main.h"
 #include "sequence_notation.h"
 #include "settings/text_conversion.h"
@@ -71,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int listed = run({"list", "--definitions", file.string(), "--json"}, output);
     require(listed == 0 || listed == 1, "list ended with an unexpected status", output);
     require(!nlohmann::json::parse(output, nullptr, false).is_discarded(), "list --json printed no JSON", output);
+    const int imported = run({"import", file.string(), "--locale-dir", file.parent_path().string()}, output);
+    require(imported >= 0 && imported <= 2, "import ended with an unexpected status", output);
+    if (imported != 2) {
+        require(parseDefinitions(output).is_object(), "import wrote no definitions file", output);
+    }
     std::filesystem::remove(file);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "host/host_messages.h"
 #include "settings/settings.h"
 #include "support/about_module.h"
+#include "support/component_system.h"
 #include "support/simulated_host.h"
 
 #include <gtest/gtest.h>
@@ -243,5 +244,47 @@ TEST(HostLifecycle, AFileOpenedForEditingAndClosedUnsavedIsOfferedAfterTheClose)
     EXPECT_FALSE(userDefinitionsEnabled.get()) << "No adopts nothing";
     EXPECT_TRUE(scriptedUser.surprises.empty());
 }
+
+TEST(HostLifecycle, TheUserDefinitionsCheckMarkFollowsTheChooser)
+{
+    const ComponentSystemScope components;
+    SimulatedHost simulated;
+    simulated.writeDefaultFile(defaultDefinitions);
+    simulated.folder.write(u"mine.jsonc", R"({"ss": "\u00df"})");
+    simulated.start();
+    ASSERT_FALSE(simulated.checked(menuUserDefinitionsFileItem));
+
+    scriptedUser.fileChoosers.answer({{selectStep(simulated.folder.hostPath(u"mine.jsonc"))}});
+    simulated.runCommand(menuUserDefinitionsFileItem);
+    EXPECT_TRUE(userDefinitionsEnabled.get());
+    EXPECT_TRUE(simulated.checked(menuUserDefinitionsFileItem));
+    EXPECT_FALSE(host.busy);
+
+    scriptedUser.fileChoosers.answer({{noneStep()}});
+    simulated.runCommand(menuUserDefinitionsFileItem);
+    EXPECT_FALSE(userDefinitionsEnabled.get());
+    EXPECT_FALSE(simulated.checked(menuUserDefinitionsFileItem));
+    EXPECT_EQ(scriptedUser.fileChoosers.shown.size(), 2u);
+    EXPECT_TRUE(scriptedUser.surprises.empty());
+}
+
+#ifndef _WIN32
+// Only the simulated chooser can be made to fail.
+TEST(HostLifecycle, AFailingFileDialogEndsTheCommandWithItsText)
+{
+    SimulatedHost simulated;
+    simulated.start();
+    scriptedUser.fileChoosers.answer({{failStep(static_cast<std::int32_t>(0x80004005))}});
+    scriptedUser.messageBoxes.answer(MessageBoxAnswer::ok);
+    simulated.runCommand(menuUserDefinitionsFileItem);
+    EXPECT_FALSE(host.busy);
+    ASSERT_EQ(scriptedUser.messageBoxes.shown.size(), 1u);
+    const std::u16string text = scriptedUser.messageBoxes.shown[0].text;
+    EXPECT_EQ(text.rfind(u"FileDialogBase: ", 0), 0u) << describeForTest(text);
+    EXPECT_NE(text.find(u" failed with error code "), std::u16string::npos) << describeForTest(text);
+    EXPECT_EQ(scriptedUser.messageBoxes.shown[0].caption, u"Glyphon");
+    EXPECT_FALSE(userDefinitionsEnabled.get());
+}
+#endif
 
 } // namespace

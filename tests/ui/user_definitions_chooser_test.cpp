@@ -97,6 +97,10 @@ const ChooserCase chooserCases[] = {
      false, nullptr},
     {"cancel_changes_nothing", user, true, {{Action::cancel}}, u"Defs", u"user.jsonc", 0, 0, nullptr, true, false,
      nullptr},
+    {"escape_changes_nothing", user, true, {{Action::escape}}, u"Defs", u"user.jsonc", 0, 0, nullptr, true, false,
+     nullptr},
+    {"the_close_box_changes_nothing", user, false, {{Action::closeBox}}, u"Defs", u"user.jsonc", 0, 0, nullptr, false,
+     false, nullptr},
 };
 
 class UserDefinitionsChooser : public DefinitionsFixture, public testing::WithParamInterface<ChooserCase> {
@@ -194,7 +198,7 @@ TEST_P(UserDefinitionsChooser, StartsWhereTheSettingSaysAndDoesWhatTheUserChose)
     }
     EXPECT_EQ(shown.systemMessages.size(), static_cast<std::size_t>(c.missingFileMessages));
     for (const std::u16string& message : shown.systemMessages) {
-        EXPECT_TRUE(message.find(u"File does not exist") != std::u16string::npos) << hexUnits(message);
+        EXPECT_TRUE(message == u"File does not exist") << hexUnits(message);
     }
 
     // What changed.

@@ -18,6 +18,7 @@ std::string usageText()
     return "usage: glyphon check FILE [--user USERFILE]\n"
            "       glyphon type [--definitions FILE] [--user USERFILE] [SEQUENCE ...]\n"
            "       glyphon list [--definitions FILE] [--user USERFILE] [--json]\n"
+           "       glyphon import FILE [--output OUT] [--locale NAME] [--locale-dir DIR]\n"
            "       glyphon --help | --version\n";
 }
 
@@ -34,6 +35,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         command.kind = CommandKind::type;
     } else if (name == "list") {
         command.kind = CommandKind::list;
+    } else if (name == "import") {
+        command.kind = CommandKind::import;
     } else if (name == "--help" || name == "-h" || name == "help") {
         if (arguments.size() > 1) return usageError("--help takes no arguments");
         command.kind = CommandKind::help;
@@ -73,10 +76,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         std::optional<std::string>* target = nullptr;
-        if (option == "--user") {
+        std::string needs = "a file name";
+        const bool importing = command.kind == CommandKind::import;
+        if (option == "--user" && !importing) {
             target = &command.userFile;
-        } else if (option == "--definitions" && command.kind != CommandKind::check) {
+        } else if (option == "--definitions" && command.kind != CommandKind::check && !importing) {
             target = &command.definitionsFile;
+        } else if (option == "--output" && importing) {
+            target = &command.outputFile;
+        } else if (option == "--locale" && importing) {
+            target = &command.locale;
+            needs = "a locale name";
+        } else if (option == "--locale-dir" && importing) {
+            target = &command.localeDirectory;
+            needs = "a directory";
         } else {
             return usageError("unknown option " + option + " for " + name);
         }
@@ -86,9 +99,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         } else if (i + 1 < arguments.size()) {
             *target = arguments[++i];
         } else {
-            return usageError(option + " needs a file name");
+            return usageError(option + " needs " + needs);
         }
-        if ((*target)->empty()) return usageError(option + " needs a file name");
+        if ((*target)->empty()) return usageError(option + " needs " + needs);
     }
 
     switch (command.kind) {
@@ -103,6 +116,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         break;
     case CommandKind::list:
         if (!operands.empty()) return usageError("list takes no arguments besides its options");
+        break;
+    case CommandKind::import:
+        if (operands.empty() || operands[0].empty()) return usageError("import needs a Compose file");
+        if (operands.size() > 1) return usageError("import takes one Compose file, not " + std::to_string(operands.size()));
+        command.composeFile = operands[0];
         break;
     default:
         break;

@@ -1,11 +1,11 @@
 #pragma once
-// The tool's command line: glyphon check | type | list, with their options.
+// The tool's command line: glyphon check | type | list | import, with their options.
 // Arguments are UTF-8 (the Windows entry point converts its UTF-16 ones).
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class CommandKind { check, type, list, help, version };
+enum class CommandKind { check, type, list, import, help, version };
 
 struct CommandLine {
     CommandKind kind = CommandKind::help;
@@ -13,6 +13,10 @@ struct CommandLine {
     std::optional<std::string> userFile;        // --user
     bool json = false;                          // list --json
     std::vector<std::string> sequences;         // type's SEQUENCE arguments; none: read standard input
+    std::optional<std::string> composeFile;     // import's FILE
+    std::optional<std::string> outputFile;      // import --output; none: standard output
+    std::optional<std::string> locale;          // import --locale
+    std::optional<std::string> localeDirectory; // import --locale-dir
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,9 @@
 #include "glyphon_main.h"
 
 #include "command_line.h"
+#include "compose_environment.h"
+#include "compose_import.h"
+#include "compose_reader.h"
 #include "definitions/definitions_table.h"
 #include "definitions_analysis.h"
 #include "definitions_listing.h"
@@ -9,8 +12,11 @@
 #include "plugin_bridge.h"
 #include "sequence_batch.h"
 #include "text_utf8.h"
+#include "user_definitions_writer.h"
 
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -96,6 +102,48 @@ bool loadForUse(const CommandLine& command, const std::string& shippedDefinition
     return true;
 }
 
+// A whole file as bytes; nothing when it cannot be opened or read (a folder, say).
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::ifstream stream(toolPath(path), std::ios::binary);
+    if (!stream) return std::nullopt;
+    try {
+        // A folder opens on Linux, and its first read throws.
+        std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        if (stream.bad()) return std::nullopt;
+        return content;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
+}
+
+int importCompose(const CommandLine& command, std::ostream& out, std::ostream& err)
+{
+    const ComposeReading reading =
+        readComposeFile(*command.composeFile, composeIncludeSettings(command.locale, command.localeDirectory), readWholeFile);
+    if (reading.failure) {
+        err << "glyphon: " << wellFormedUtf8(*reading.failure) << '\n';
+        return 2;
+    }
+    const ComposeImport imported = importComposeSequences(reading);
+    const std::string text = importedDefinitionsText(imported, *command.composeFile);
+    err << importSummary(imported) << '\n';
+    for (const std::string& line : imported.report) err << line << '\n';
+    const int status = imported.everythingCarried ? 0 : 1;
+    if (!command.outputFile) {
+        out << text;
+        return resultsWritten(out, err) ? status : 2;
+    }
+    std::ofstream file(toolPath(*command.outputFile), std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        err << "glyphon: cannot write " << wellFormedUtf8(*command.outputFile) << '\n';
+        return 2;
+    }
+    return status;
+}
+
 } // namespace
 
 int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
@@ -113,7 +161,10 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
             << "\n"
                "  check  says why a definitions file does not work as meant\n"
                "  type   prints, as a JSON string, what each sequence types\n"
-               "  list   prints every reachable definition and every rule in force\n";
+               "  list   prints every reachable definition and every rule in force\n"
+               "  import turns an X11 Compose file into a user definitions file and reports\n"
+               "         what it could not carry over (--locale: for %L, default en_US.UTF-8;\n"
+               "         --locale-dir: for %L and %S, default /usr/share/X11/locale, none on Windows)\n";
         return 0;
     case CommandKind::version:
         out << "glyphon " << GLYPHON_VERSION_TEXT << '\n';
@@ -129,6 +180,8 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
         out << (command.json ? listAsJson(definitions, implicitCombiningRules)
                              : listAsTable(definitions, implicitCombiningRules));
         return resultsWritten(out, err) ? 0 : 2;
+    case CommandKind::import:
+        return importCompose(command, out, err);
     }
     return 2;
 }

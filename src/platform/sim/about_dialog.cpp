@@ -20,9 +20,9 @@ namespace {
 
 char dialogIdentity; // its address is the dialog's handle
 
-// Template 101 (239 x 181 dialog units) in pixels, with a 7 x 13 dialog font
-// and the frame and caption.
-constexpr ScreenRect templateFrame{0, 0, 424, 329};
+// Template 101 (239 x 181 dialog units) in pixels with frame and caption, as
+// the system makes it at 96 dots per inch (measured under Wine).
+constexpr ScreenRect templateFrame{0, 0, 424, 319};
 
 void runDialog(WindowHandle dialog)
 {

@@ -18,7 +18,7 @@ struct FileChooserRequest {
     unsigned selectedFileType = 0;         // counted from 1
     unsigned options = 0;                  // the system's FOS_ flags
     std::u16string defaultExtension;       // added to a typed name without one (not read back under Wine)
-    std::u16string initialFolder;          // where it started; see the test support for its own default
+    std::u16string initialFolder;          // where it started; empty natively when it was given none
     std::u16string initialName;            // the file name shown at the start
     std::vector<std::u16string> pushButtons;   // the custom push buttons, by text, in order
     std::vector<std::u16string> openMenuItems; // the Open button's drop-down; the first labels the button
@@ -33,6 +33,8 @@ struct FileChooserStep {
         edit,   // types the name and takes "Edit" from the Open button's drop-down
         none,   // presses the custom push button "None"
         cancel, // presses Cancel
+        escape, // presses Escape in the file name
+        closeBox, // closes the chooser's window
         fail,   // the dialog fails with the given result (simulated only)
     };
     Action action = Action::cancel;

@@ -112,8 +112,11 @@ Ending runChooser(const FileChooserRequest& request)
         switch (step.action) {
         case FileChooserStep::Action::select:
         case FileChooserStep::Action::edit: {
-            const std::u16string path =
-                resolveTypedName(step.name.empty() ? request.initialName : step.name, request.initialFolder);
+            const std::u16string& typed = step.name.empty() ? request.initialName : step.name;
+            if (typed.empty()) {
+                break; // Open with no name does nothing
+            }
+            const std::u16string path = resolveTypedName(typed, request.initialFolder);
             if (!isFile(path)) {
                 scriptedUser.fileChoosers.shown.back().systemMessages.push_back(fileDoesNotExist);
                 break;
@@ -129,6 +132,8 @@ Ending runChooser(const FileChooserRequest& request)
         case FileChooserStep::Action::none:
             return {static_cast<std::int32_t>(noneButtonId), {}, selectItemId};
         case FileChooserStep::Action::cancel:
+        case FileChooserStep::Action::escape:
+        case FileChooserStep::Action::closeBox:
             return {};
         case FileChooserStep::Action::fail:
             return {step.failure, {}, std::nullopt};

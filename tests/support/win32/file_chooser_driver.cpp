@@ -217,7 +217,14 @@ void act(HWND dialog)
         post(dialog, WM_COMMAND, IDCANCEL);
         break;
     case FileChooserStep::Action::cancel:
-        post(dialog, WM_COMMAND, IDCANCEL);
+        post(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+             reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+        break;
+    case FileChooserStep::Action::escape:
+        pressKey(GetDlgItem(dialog, fileNameEdit), VK_ESCAPE);
+        break;
+    case FileChooserStep::Action::closeBox:
+        post(dialog, WM_CLOSE);
         break;
     case FileChooserStep::Action::fail:
         scriptedUser.surprises.push_back("a file dialog step cannot be made to fail on the system's dialog; cancelled");

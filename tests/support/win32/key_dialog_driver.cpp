@@ -62,10 +62,22 @@ void click(HWND dialog, int identifier)
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, identifier)));
 }
 
+// A key whose press closed the dialog is still down: the user lets go of it,
+// or the desktop keeps it down for whatever runs next.
+void releaseKeyLeftDown()
+{
+    if (drive.reply && drive.keyDown && drive.nextKey < drive.reply->keys.size()) {
+        sendKey(drive.reply->keys[drive.nextKey], true);
+        drive.keyDown = false;
+        ++drive.nextKey;
+    }
+}
+
 // A dialog that closed by itself before the script was done with it.
 void noteClosed()
 {
     if (drive.dialog == nullptr || IsWindow(drive.dialog)) return;
+    releaseKeyLeftDown();
     if (drive.reply && !drive.buttonClicked && drive.reply->button != KeyDialogButton::none) {
         scriptedUser.surprises.push_back("key dialog closed before its button was clicked");
     }
@@ -105,7 +117,11 @@ void start(HWND dialog, HWND control)
 
 } // namespace
 
-void resetKeyDialogDriver() { drive = KeyDialogDrive{}; }
+void resetKeyDialogDriver()
+{
+    releaseKeyLeftDown();
+    drive = KeyDialogDrive{};
+}
 
 bool driveKeyDialog(HWND dialog)
 {

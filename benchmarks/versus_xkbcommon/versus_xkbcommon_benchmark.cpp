@@ -1,0 +1,297 @@
+// Glyphon's engine beside libxkbcommon's compose state, in one process, on
+// the same table (the system's en_US.UTF-8 Compose file, converted by the
+// importer) and the same sequences: per keystroke from key to decision,
+// loading the table, heap bytes per definition, allocations per key press,
+// and the hook's cost for a message that is not a keyboard message. The
+// rounds of every pair run interleaved; the medians and their ratios are
+// printed at the end against the goals.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <xkbcommon/xkbcommon-compose.h>
+
+#include "compose_tables.h"
+#include "counting_allocator.h"
+#include "definitions/definitions_loader.h"
+#include "definitions/definitions_table.h"
+#include "engine/input_injection.h"
+#include "engine/key_codes.h"
+#include "engine/key_intake.h"
+#include "engine/message_hook_chain.h"
+#include "engine/sequence_matching.h"
+#include "engine/text_output.h"
+#include "settings/settings.h"
+#include "settings/text_conversion.h"
+
+// The editor is not here: injected text only has to arrive somewhere.
+namespace {
+volatile std::uint32_t injectedSink = 0;
+}
+unsigned sendInput(unsigned count, const InputRecord* records)
+{
+    for (unsigned i = 0; i < count; ++i) injectedSink = injectedSink + records[i].wScan;
+    return count;
+}
+
+namespace {
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+struct Xkb {
+    xkb_context* context = nullptr;
+    xkb_compose_table* table = nullptr;
+    xkb_compose_state* state = nullptr;
+    Xkb()
+    {
+        context = xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+        table = compileXkbTable();
+        state = xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS);
+    }
+    ~Xkb()
+    {
+        xkb_compose_state_unref(state);
+        xkb_compose_table_unref(table);
+        xkb_context_unref(context);
+    }
+    xkb_compose_table* compileXkbTable() const
+    {
+        FILE* file = std::fopen(composeTables().composeFile.c_str(), "r");
+        if (file == nullptr) std::abort();
+        xkb_compose_table* made =
+            xkb_compose_table_new_from_file(context, file, "en_US.UTF-8", XKB_COMPOSE_FORMAT_TEXT_V1,
+                                            XKB_COMPOSE_COMPILE_NO_FLAGS);
+        std::fclose(file);
+        if (made == nullptr) std::abort();
+        return made;
+    }
+};
+
+Xkb& xkb()
+{
+    static Xkb instance;
+    return instance;
+}
+
+void loadGlyphonTable()
+{
+    if (!replaceDefinitionsFromFile(fromUtf8(composeTables().convertedFile))) std::abort();
+    rebuildCombiningRules();
+}
+
+void resetEngine()
+{
+    sequenceActive = false;
+    resetSequence();
+    injectedKeysToSkip = 0;
+}
+
+// One key of a sequence, as the engine takes it after the Glyphon key.
+void typeGlyphonSequence(const std::vector<std::u16string>& tokens)
+{
+    pressGlyphonKey();
+    for (const std::u16string& token : tokens) processToken(token);
+}
+
+void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
+{
+    char text[64];
+    for (const xkb_keysym_t keysym : keysyms) {
+        xkb_compose_state_feed(state, keysym);
+        if (xkb_compose_state_get_status(state) == XKB_COMPOSE_COMPOSED) {
+            benchmark::DoNotOptimize(xkb_compose_state_get_utf8(state, text, sizeof text));
+            xkb_compose_state_reset(state);
+        }
+    }
+}
+
+void setKeystrokes(benchmark::State& state)
+{
+    state.counters["keystrokes"] = benchmark::Counter(static_cast<double>(composeTables().keystrokes),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+void BM_Keystroke_Glyphon(benchmark::State& state)
+{
+    loadGlyphonTable();
+    resetEngine();
+    for (auto _ : state) {
+        for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens);
+    }
+    setKeystrokes(state);
+}
+
+void BM_Keystroke_Xkbcommon(benchmark::State& state)
+{
+    xkb_compose_state* composeState = xkb().state;
+    xkb_compose_state_reset(composeState);
+    for (auto _ : state) {
+        for (const auto& keysyms : composeTables().keysyms) typeXkbSequence(composeState, keysyms);
+    }
+    setKeystrokes(state);
+}
+
+void BM_Load_Glyphon(benchmark::State& state)
+{
+    for (auto _ : state) loadGlyphonTable();
+}
+
+void BM_Load_Xkbcommon(benchmark::State& state)
+{
+    for (auto _ : state) xkb_compose_table_unref(xkb().compileXkbTable());
+}
+
+// The hook for a message that is no keyboard message, beside a hook that only calls the next one.
+void BM_Hook_Glyphon(benchmark::State& state)
+{
+    HookMessage message{0x0200 /* WM_MOUSEMOVE */, 0, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(keyboardMessageHook(HC_ACTION, PM_REMOVE, message));
+}
+
+void BM_Hook_CallNextOnly(benchmark::State& state)
+{
+    HookMessage message{0x0200, 0, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(callNextHook(HC_ACTION, PM_REMOVE, message));
+}
+
+BENCHMARK(BM_Keystroke_Glyphon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke_Xkbcommon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load_Glyphon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Xkbcommon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hook_Glyphon);
+BENCHMARK(BM_Hook_CallNextOnly);
+
+// Keeps the median of every benchmark's rounds.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians; // nanoseconds per iteration, or per keystroke
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            const auto keystrokes = run.counters.find("keystrokes");
+            medians[run.run_name.function_name] = keystrokes != run.counters.end()
+                                                      ? keystrokes->second.value * 1e9
+                                                      : run.GetAdjustedRealTime() * unitInNanoseconds(run.time_unit);
+        }
+    }
+
+private:
+    static double unitInNanoseconds(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        default: return 1;
+        }
+    }
+};
+
+// Heap bytes the table holds while loaded, per definition.
+double glyphonBytesPerDefinition()
+{
+    definitions = nullptr;
+    implicitCombiningRules.clear();
+    const std::size_t before = heapInUse();
+    loadGlyphonTable();
+    return static_cast<double>(heapInUse() - before) / static_cast<double>(composeTables().definitionCount);
+}
+
+double xkbBytesPerDefinition()
+{
+    const std::size_t before = heapInUse();
+    xkb_compose_table* table = xkb().compileXkbTable();
+    const std::size_t after = heapInUse();
+    xkb_compose_table_unref(table);
+    // The compiled table holds every sequence of the file, dead-key ones too.
+    return static_cast<double>(after - before) / static_cast<double>(composeTables().composeSequences);
+}
+
+// Allocations of the key presses inside sequences, and of those that end one.
+void allocationsPerKeyPress(double& inside, double& ending)
+{
+    loadGlyphonTable();
+    resetEngine();
+    for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens); // storage grown once
+    std::size_t insideCount = 0, endingCount = 0, insideKeys = 0, endingKeys = 0;
+    for (const auto& tokens : composeTables().tokens) {
+        std::size_t before = allocationCount();
+        pressGlyphonKey();
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) processToken(tokens[i]);
+        insideCount += allocationCount() - before;
+        insideKeys += tokens.size();
+        before = allocationCount();
+        processToken(tokens.back());
+        endingCount += allocationCount() - before;
+        ++endingKeys;
+    }
+    inside = static_cast<double>(insideCount) / static_cast<double>(insideKeys);
+    ending = static_cast<double>(endingCount) / static_cast<double>(endingKeys);
+}
+
+void printLine(const char* figure, double glyphon, double xkbcommon, const char* unit, const char* goal, bool met)
+{
+    std::printf("%-34s %12.1f %12.1f %-6s %6.2fx   %-22s %s\n", figure, glyphon, xkbcommon, unit,
+                xkbcommon != 0 ? glyphon / xkbcommon : 0.0, goal, met ? "met" : "MISSED");
+}
+
+void addDefault(std::vector<char*>& arguments, const char* flag, std::vector<std::string>& storage)
+{
+    for (const char* given : arguments) {
+        if (std::string(given).rfind(std::string(flag).substr(0, std::string(flag).find('=')), 0) == 0) return;
+    }
+    storage.emplace_back(flag);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    std::vector<std::string> defaults;
+    addDefault(arguments, "--benchmark_repetitions=9", defaults);
+    addDefault(arguments, "--benchmark_enable_random_interleaving=true", defaults);
+    addDefault(arguments, "--benchmark_report_aggregates_only=true", defaults);
+    for (std::string& flag : defaults) arguments.push_back(flag.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+
+    const ComposeTables& tables = composeTables();
+    std::printf("%s: %zu definitions carried over; %zu sequences typed, %zu keystrokes a round\n",
+                tables.composeFile.c_str(), tables.definitionCount, tables.tokens.size(), tables.keystrokes);
+    glyphonKey.get();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double glyphonBytes = glyphonBytesPerDefinition();
+    const double xkbBytes = xkbBytesPerDefinition();
+    double inside = 0, ending = 0;
+    allocationsPerKeyPress(inside, ending);
+
+    auto median = [&](const char* name) { return reporter.medians.count(name) ? reporter.medians[name] : 0.0; };
+    std::printf("\n%-34s %12s %12s %-6s %7s   %-22s\n", "figure (medians of the rounds)", "Glyphon", "libxkbcommon",
+                "unit", "ratio", "goal");
+    const double keyGlyphon = median("BM_Keystroke_Glyphon"), keyXkb = median("BM_Keystroke_Xkbcommon");
+    printLine("keystroke, token to decision", keyGlyphon, keyXkb, "ns", "at most 1.5x", keyGlyphon <= 1.5 * keyXkb);
+    const double loadGlyphon = median("BM_Load_Glyphon"), loadXkb = median("BM_Load_Xkbcommon");
+    printLine("loading the table", loadGlyphon / 1e6, loadXkb / 1e6, "ms", "at most 2.0x", loadGlyphon <= 2.0 * loadXkb);
+    printLine("heap bytes per definition", glyphonBytes, xkbBytes, "B", "under 200 B", glyphonBytes < 200);
+    printLine("hook, a non-keyboard message", median("BM_Hook_Glyphon"), median("BM_Hook_CallNextOnly"), "ns",
+              "(next hook only)", true);
+    std::printf("%-34s %12.3f %12s %-6s %7s   %-22s %s\n", "allocations per key press inside", inside, "-", "", "",
+                "none", inside == 0 ? "met" : "MISSED");
+    std::printf("%-34s %12.3f %12s %-6s %7s   %-22s\n", "allocations per key press ending", ending, "-", "", "",
+                "the output's own");
+    return 0;
+}
