@@ -8,26 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "glyphon_in_host.h"
+#include "plugin_function.h"
 #include "host/host_messages.h"
 #include "settings/configuration_file.h"
 #include "support/scripted_user_scope.h"
 
 namespace {
-
-// The text the configuration writer makes of a document, in the file's text
-// mode: every line end a CR LF.
-std::string writtenConfiguration(nlohmann::json document)
-{
-    document["*ConfigurationFor*"] = "Glyphon";
-    document["*ConfigurationVersion*"] = 1;
-    document["*ConfigurationCompatibleVersion*"] = 1;
-    std::string text;
-    for (const char character : configurationText(document)) {
-        if (character == '\n') text += '\r';
-        text += character;
-    }
-    return text;
-}
 
 std::vector<UINT> hostMessagesOf(const HostDouble& answers)
 {
@@ -172,6 +158,29 @@ TEST_F(GlyphonLifecycle, NotificationsDuringACommandAreDropped)
     // Once the command has ended, notifications are handled again.
     testHost.shutDown();
     EXPECT_EQ(configurationFileText(), writtenConfiguration({{"GlyphonEnabled", true}}));
+}
+
+TEST_F(GlyphonLifecycle, AHostAskingForTheTableTwiceGetsTheSameTableAndTheConfigurationIsReadOnce)
+{
+    ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
+    using GetFuncsArray = FuncItem* (*)(int*);
+    const auto getFuncsArray = pluginFunction<GetFuncsArray>(testHost.pluginModule(), "getFuncsArray");
+    int count = 0;
+    EXPECT_EQ(getFuncsArray(&count), testHost.items);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(testHost.commandId(menuEnabledItem), 22000) << "the identifiers the host wrote stay";
+    EXPECT_EQ(testHost.answers.countOf(NPPM_GETPLUGINSCONFIGDIR), 2u);
+}
+
+TEST_F(GlyphonLifecycle, AHostThatAnswersZeroToEveryMessageCrashesNothing)
+{
+    testHost.answers.answerZero = true;
+    start();
+    testHost.runMenuCommand(menuEnabledItem);
+    testHost.runMenuCommand(menuNewUserDefinitionsFileItem);
+    testHost.shutDown();
+    EXPECT_EQ(configurationFileText(), "(none)") << "no configuration directory was named";
+    EXPECT_EQ(testHost.answers.buffer(testHost.answers.currentBufferId())->text, "") << "the document untouched";
 }
 
 } // namespace

@@ -59,19 +59,6 @@ bool insertArrivedAsInsert(const std::vector<KeyMessage>& keys)
     return false;
 }
 
-std::string writtenConfiguration(nlohmann::json document)
-{
-    document["*ConfigurationFor*"] = "Glyphon";
-    document["*ConfigurationVersion*"] = 1;
-    document["*ConfigurationCompatibleVersion*"] = 1;
-    std::string text;
-    for (const char character : document.dump(4)) {
-        if (character == '\n') text += '\r';
-        text += character;
-    }
-    return text;
-}
-
 TEST_F(GlyphonTyping, FirstStartSwitchedOnTypesInAViewAndInTheFindDialogAndTheNextStartRestoresIt)
 {
     start();

@@ -72,10 +72,7 @@ TEST(TestHostPlugins, GlyphonIsLaidOutAsTheEditorLaysItOut)
     EXPECT_FALSE(std::filesystem::exists(testHost.configurationFile()));
 
     const PluginFileCheck check = checkPluginFile(dll);
-    for (const std::string& problem : check.problems) {
-        const bool aboutExports = problem == "exports nothing" || problem.rfind("does not export ", 0) == 0;
-        EXPECT_TRUE(aboutExports) << "the real DLL is a 64-bit DLL: " << problem;
-    }
+    EXPECT_TRUE(check.problems.empty()) << check.problems.front();
 }
 
 struct Refused {

@@ -81,12 +81,6 @@ void noteClosed()
     if (drive.reply && !drive.buttonClicked && drive.reply->button != KeyDialogButton::none) {
         scriptedUser.surprises.push_back("key dialog closed before its button was clicked");
     }
-    // A key whose press closed the dialog (the Enter that pressed OK) is still
-    // down: release it, as the user's finger does.
-    if (drive.reply && drive.keyDown && drive.nextKey < drive.reply->keys.size()) {
-        sendKey(drive.reply->keys[drive.nextKey], true);
-        ++drive.nextKey;
-    }
     if (drive.reply && drive.nextKey < drive.reply->keys.size()) {
         scriptedUser.surprises.push_back("key dialog closed before its keys were typed");
     }

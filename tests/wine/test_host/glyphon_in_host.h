@@ -6,10 +6,16 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "keyboard_typing.h"
 #include "message_pump.h"
 #include "plugin_file_check.h"
 #include "test_host.h"
+
+// The text the configuration writer makes of a document of settings, in the
+// file's text mode: every line end a CR LF.
+std::string writtenConfiguration(nlohmann::json settings);
 
 class GlyphonInHost : public testing::Test {
 protected:
@@ -35,6 +41,8 @@ protected:
 
     // The configuration file's bytes, or "(none)".
     std::string configurationFileText() const;
+    // Writes the configuration file the configuration writer would write for these settings.
+    void writeConfigurationFile(const nlohmann::json& settings) const;
 
     TestHost testHost;
 };

@@ -120,6 +120,7 @@ PluginFileCheck checkPluginFile(const std::filesystem::path& file)
         check.problems.push_back("not a Windows image");
         return check;
     }
+    check.timeDateStamp = header->TimeDateStamp;
     if (header->Machine != IMAGE_FILE_MACHINE_AMD64) {
         check.problems.push_back("machine " + hex(header->Machine) + ", not x86-64");
     }

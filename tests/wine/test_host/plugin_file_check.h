@@ -2,6 +2,7 @@
 // What the editor checks in a plug-in's file before it loads it: a 64-bit
 // Windows DLL for x86-64 that exports the six functions of the plug-in
 // interface by their undecorated names.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ inline const std::vector<std::string> pluginExportNames = {"setInfo",     "getNa
 struct PluginFileCheck {
     std::vector<std::string> exports;  // the names the file exports, in its table's order
     std::vector<std::string> problems; // empty when the editor would take the file
+    std::uint32_t timeDateStamp = 0;   // the file header's link time stamp
 };
 
 // Reads the file's headers and export table; never loads it.

@@ -1,5 +1,7 @@
 #include "test_host.h"
 
+#include <ole2.h>
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -93,6 +95,8 @@ std::filesystem::path programFolder()
 
 TestHost::TestHost() : root(u"glyphon-host")
 {
+    // The editor initialises the component system on its thread before it loads plug-ins.
+    componentSystem = SUCCEEDED(OleInitialize(nullptr));
     answers.pluginHomePath = root.hostPath(u"plugins");
     answers.pluginsConfigDirectory = root.hostPath(u"plugins\\Config");
     root.makeFolder(u"plugins\\Config");
@@ -149,6 +153,7 @@ TestHost::~TestHost()
         DestroyWindow(window);
     }
     pumpUntilQuiet();
+    if (componentSystem) OleUninitialize();
 }
 
 std::wstring TestHost::findText() const
@@ -275,6 +280,23 @@ void TestHost::notify(UINT code, HWND from, UINT_PTR id)
 void TestHost::runMenuCommand(std::size_t item)
 {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(items[item].commandId, 0), 0);
+}
+
+bool TestHost::saveAs(BufferId buffer, const std::u16string& path)
+{
+    if (!answers.saveAs(buffer, path)) {
+        return false;
+    }
+    notify(NPPN_FILESAVED, nullptr, buffer);
+    return true;
+}
+
+void TestHost::closeDocument(BufferId buffer)
+{
+    notify(NPPN_FILEBEFORECLOSE, nullptr, buffer);
+    answers.closeBuffer(buffer, HostDouble::mainView);
+    answers.closeBuffer(buffer, HostDouble::secondView);
+    notify(NPPN_FILECLOSED, nullptr, buffer);
 }
 
 void TestHost::shutDown()

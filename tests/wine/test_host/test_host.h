@@ -91,6 +91,13 @@ public:
     // identifier to the main window, which calls the item's function.
     void runMenuCommand(std::size_t item);
 
+    // The user saves a document under a name: the host double writes it
+    // (Save As), then the editor sends NPPN_FILESAVED for the buffer.
+    bool saveAs(BufferId buffer, const std::u16string& path);
+    // The user closes a document: NPPN_FILEBEFORECLOSE, the buffer leaves
+    // both views, NPPN_FILECLOSED.
+    void closeDocument(BufferId buffer);
+
     // The editor's shutdown: NPPN_BEFORESHUTDOWN, NPPN_SHUTDOWN, unload.
     void shutDown();
 
@@ -122,6 +129,7 @@ private:
     HWND dialogEdit = nullptr;
     WNDPROC editProcedure = nullptr;
     HMODULE module = nullptr;
+    bool componentSystem = false;
 
     using BeNotified = void (*)(void*);
     BeNotified beNotified = nullptr;
