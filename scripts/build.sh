@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds the native and the Windows
-# build, and says where Glyphon.dll is.
+# build, and ends with the release zip and its Plugin Admin entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +11,9 @@ for preset in linux win64; do
   cmake --build --preset "$preset"
 done
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win64/CMakeCache.txt)
+release="$(pwd)/build/win64/release/Glyphon-$version-x64"
 echo "Glyphon.dll: $(pwd)/build/win64/bin/Glyphon.dll"
+echo "Release zip: $release.zip"
+echo "Plugin Admin entry: $release.json"
+cat "$release.json"

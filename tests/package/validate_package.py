@@ -1,0 +1,82 @@
+"""Checks the release zip and its Plugin Admin entry as the plug-in list's
+validator does, and what the package promises besides:
+    validate_package.py ZIP ENTRY HELP_PAGE
+the zip opens; the DLL named after the entry's folder-name lies at its root;
+it is a PE32+ x86-64 DLL with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
+is the zip's SHA-256; the zip holds exactly the shipped files, the binaries
+stripped and importing no runtime DLL of mingw-w64."""
+import hashlib
+import json
+import re
+import sys
+import unittest
+import zipfile
+
+from portable_executable import PortableExecutable
+
+ZIP, ENTRY, HELP_PAGE = sys.argv[1:4]
+
+SHIPPED = {"Glyphon.dll", "glyphon.exe", "glyphon-default.jsonc", "userdefinitions-model.jsonc",
+           "help.htm", "README.md", "CHANGELOG.md", "LICENSE.txt"}
+EXPORTS = {"setInfo", "getName", "getFuncsArray", "beNotified", "messageProc", "isUnicode"}
+MINGW_RUNTIME = {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"}
+
+
+class ReleasePackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(ENTRY, encoding="utf-8") as stream:
+            cls.entry = json.load(stream)
+        with open(ZIP, "rb") as stream:
+            cls.zip_bytes = stream.read()
+        cls.archive = zipfile.ZipFile(ZIP)
+
+    def binary(self, name):
+        return PortableExecutable(self.archive.read(name))
+
+    def test_the_zip_opens_and_is_whole(self):
+        self.assertIsNone(self.archive.testzip())
+
+    def test_the_zip_holds_the_shipped_files_at_its_root(self):
+        self.assertEqual(set(self.archive.namelist()), SHIPPED)
+
+    def test_the_dll_named_after_the_folder_is_at_the_root(self):
+        self.assertEqual(self.entry["folder-name"], "Glyphon")
+        self.assertIn(self.entry["folder-name"] + ".dll", self.archive.namelist())
+
+    def test_the_dll_is_a_64_bit_dll(self):
+        self.assertTrue(self.binary(self.entry["folder-name"] + ".dll").is_x64_dll)
+
+    def test_the_dll_exports_the_plugin_interface(self):
+        self.assertTrue(EXPORTS <= set(self.binary("Glyphon.dll").exports()))
+
+    def test_the_version_resource_equals_the_entrys_version(self):
+        self.assertRegex(self.entry["version"], r"^\d+\.\d+\.\d+\.\d+$")
+        self.assertEqual(self.binary("Glyphon.dll").file_version(), self.entry["version"])
+
+    def test_the_id_is_the_zips_sha256(self):
+        self.assertEqual(self.entry["id"], hashlib.sha256(self.zip_bytes).hexdigest())
+
+    def test_the_entry_has_every_member_of_the_list(self):
+        self.assertEqual(self.entry["display-name"], "Glyphon")
+        self.assertEqual(self.entry["author"], "The Glyphon authors")
+        self.assertRegex(self.entry["npp-compatible-versions"], r"^\[\d+(\.\d+)*,\d*(\.\d+)*\]$")
+        for member in ("repository", "homepage", "description"):
+            self.assertTrue(self.entry[member].strip(), member)
+        self.assertTrue(self.entry["repository"].endswith(".zip"))
+
+    def test_the_binaries_are_stripped_and_bring_no_runtime_dll(self):
+        for name in ("Glyphon.dll", "glyphon.exe"):
+            binary = self.binary(name)
+            self.assertTrue(binary.stripped, name)
+            imported = {library.lower() for library in binary.imported_libraries()}
+            self.assertTrue(imported, name + " imports nothing: the import table was not read")
+            self.assertFalse(imported & MINGW_RUNTIME, name)
+
+    def test_the_user_guide_is_the_generated_page(self):
+        with open(HELP_PAGE, "rb") as stream:
+            self.assertEqual(self.archive.read("help.htm"), stream.read())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
