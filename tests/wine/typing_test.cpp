@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard_typing.h"
+#include "message_pump.h"
 #include "platform/win32/message_hook_procedure.h"
 #include "support/engine_state.h"
 
@@ -22,65 +24,6 @@ LRESULT CALLBACK recordingEditProcedure(HWND window, UINT message, WPARAM wParam
     if (message == WM_KEYDOWN) editKeyPresses.push_back(wParam);
     if (message == WM_KILLFOCUS) editLostFocus = true;
     return CallWindowProcW(editProcedure, window, message, wParam, lParam);
-}
-
-// Takes messages until none has arrived for a while: injected input comes
-// back through the queue after the call that made it.
-void pumpUntilQuiet()
-{
-    const DWORD quiet = 40;
-    DWORD lastMessage = GetTickCount();
-    const DWORD start = lastMessage;
-    while (GetTickCount() - lastMessage < quiet && GetTickCount() - start < 3000) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-            lastMessage = GetTickCount();
-        }
-        Sleep(2);
-    }
-}
-
-bool isExtended(WORD virtualKey)
-{
-    switch (virtualKey) {
-    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_APPS: case VK_NUMLOCK:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void sendKey(WORD virtualKey, bool release)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0) | (isExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
-    ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
-    pumpUntilQuiet();
-}
-
-void tap(WORD virtualKey)
-{
-    sendKey(virtualKey, false);
-    sendKey(virtualKey, true);
-}
-
-// Taps the keys of US-layout characters, with Shift where the character needs it.
-void typeCharacters(const std::wstring& characters)
-{
-    for (const wchar_t character : characters) {
-        const SHORT key = VkKeyScanW(character);
-        ASSERT_NE(key, -1) << "no key types " << static_cast<int>(character);
-        const bool shift = (key & 0x100) != 0;
-        if (shift) sendKey(VK_SHIFT, false);
-        tap(static_cast<WORD>(key & 0xFF));
-        if (shift) sendKey(VK_SHIFT, true);
-    }
 }
 
 class RealTyping : public testing::Test {

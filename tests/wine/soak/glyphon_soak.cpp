@@ -25,6 +25,7 @@
 
 #include "definitions/definitions_reader.h"
 #include "host/menu_table.h"
+#include "keyboard_typing.h"
 #include "settings/configuration_file.h"
 #include "soak_sequences.h"
 #include "test_host.h"
@@ -98,17 +99,7 @@ struct KeyEvent {
     bool release;
 };
 
-INPUT inputFor(const KeyEvent& event)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = event.virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(event.virtualKey, MAPVK_VK_TO_VSC));
-    const bool extended = event.virtualKey == VK_INSERT || event.virtualKey == VK_UP || event.virtualKey == VK_DOWN ||
-                          event.virtualKey == VK_LEFT || event.virtualKey == VK_RIGHT;
-    input.ki.dwFlags = (event.release ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-    return input;
-}
+INPUT inputFor(const KeyEvent& event) { return keyInput(event.virtualKey, event.release); }
 
 void addTap(std::vector<KeyEvent>& events, const SoakKey& key)
 {

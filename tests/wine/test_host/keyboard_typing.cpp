@@ -20,13 +20,19 @@ bool isExtended(WORD virtualKey)
 
 } // namespace
 
-void sendKey(WORD virtualKey, bool release)
+INPUT keyInput(WORD virtualKey, bool release)
 {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0) | (isExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void sendKey(WORD virtualKey, bool release)
+{
+    INPUT input = keyInput(virtualKey, release);
     EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
     pumpUntilQuiet();
 }

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The input record of one key event, with the extended flag of the keys of
+// the separate block.
+INPUT keyInput(WORD virtualKey, bool release);
 void sendKey(WORD virtualKey, bool release);
 void tap(WORD virtualKey);
 // Taps the keys of US-layout characters, with Shift where a character needs it.
