@@ -25,12 +25,11 @@ BOOL CALLBACK redraw(HWND window, LPARAM)
     return TRUE;
 }
 
-// Called from the scripted user's reply, while the dialog is on the screen.
-void takeScreenshot(const std::wstring& name)
+// Takes the thread's messages for a while: the dialogs lay themselves out,
+// and what they paint reaches the X server only from inside the message loop.
+void pumpFor(DWORD milliseconds)
 {
-    // A task dialog lays itself out after it has been announced: let it finish
-    // (the scripted user's timer does not run inside itself meanwhile).
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < 400;) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds;) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
@@ -38,9 +37,18 @@ void takeScreenshot(const std::wstring& name)
         }
         Sleep(10);
     }
+}
+
+// Called from the scripted user's reply, while the dialog is on the screen.
+void takeScreenshot(const std::wstring& name)
+{
+    // A task dialog lays itself out after it has been announced: let it finish
+    // (the scripted user's timer does not run inside itself meanwhile).
+    pumpFor(400);
     EnumThreadWindows(GetCurrentThreadId(), redraw, 0);
     GdiFlush();
-    Sleep(100);
+    // The last controls painted are on the screen only once the loop has run again.
+    pumpFor(300);
     const std::filesystem::path taken = screenshotFolder() / (name + L".taken");
     { std::ofstream ready(screenshotFolder() / (name + L".ready")); }
     for (int wait = 0; wait < 200 && !std::filesystem::exists(taken); ++wait) Sleep(50);
