@@ -17,23 +17,10 @@
 
 namespace {
 
-constexpr int enabledCommand = 22001;
+constexpr int enabledCommand = ActivationScope::enabledCommand;
 
 class Activation : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetActivationState();
-        menuTable[menuEnabledItem].commandId = enabledCommand;
-    }
-    void TearDown() override
-    {
-        resetActivationState();
-        resetEngineState();
-        menuTable[menuEnabledItem].commandId = 0;
-    }
-
     // The check marks sent for "Enabled", in order.
     std::vector<std::intptr_t> checkMarks() const
     {
@@ -49,6 +36,7 @@ protected:
     DesktopScope desktop;
     HostDouble hostDouble;
     HostWindow window{hostDouble};
+    ActivationScope activation;
 };
 
 TEST_F(Activation, EachToggleInvertsTheHookAndTheSettingAndTheMarkFollow)

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int enabledCommand = 22001;
+constexpr int enabledCommand = ActivationScope::enabledCommand;
 
 constexpr unsigned keyDelete = 0x2E;
 constexpr unsigned keyF9 = 0x78;
@@ -57,19 +57,6 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyDialogTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetActivationState();
-        menuTable[menuEnabledItem].commandId = enabledCommand;
-    }
-    void TearDown() override
-    {
-        resetActivationState();
-        resetEngineState();
-        menuTable[menuEnabledItem].commandId = 0;
-    }
-
     const HostDouble::Message* darkModeMessage() const
     {
         for (const auto& message : hostDouble.received) {
@@ -82,6 +69,7 @@ protected:
     HostDouble hostDouble;
     HostWindow window{hostDouble};
     ScriptedUserScope user;
+    ActivationScope activation;
 };
 
 class KeyDialogTable : public KeyDialogTest, public testing::WithParamInterface<KeyCase> {};
