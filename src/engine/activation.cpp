@@ -24,3 +24,13 @@ void toggleActivation()
     glyphonEnabled.set(keyboardHook != nullptr);
     setMenuItemCheck(menuEnabledItem, glyphonEnabled.get());
 }
+
+void switchActivationOff()
+{
+    if (keyboardHook != nullptr) {
+        removeMessageHook(keyboardHook);
+        keyboardHook = nullptr;
+    }
+    glyphonEnabled.set(false);
+    setMenuItemCheck(menuEnabledItem, false);
+}

@@ -18,3 +18,7 @@
 extern MessageHookHandle keyboardHook;
 
 void toggleActivation();
+
+// Off, whatever the state: no hook, the setting false, the mark cleared.
+// For a Glyphon key cleared in its dialog, which must never end switched on.
+void switchActivationOff();
