@@ -135,8 +135,7 @@ std::u16string typedByTheTool(const std::vector<std::u16string>& tokens)
         releaseGlyphonKey();
         typed += recordedText();
     }
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     clearRecordedInput();
     return typed;
 }
