@@ -25,12 +25,17 @@ void toggleActivation()
     setMenuItemCheck(menuEnabledItem, glyphonEnabled.get());
 }
 
-void switchActivationOff()
+void resetActivation()
 {
     if (keyboardHook != nullptr) {
         removeMessageHook(keyboardHook);
         keyboardHook = nullptr;
     }
+}
+
+void switchActivationOff()
+{
+    resetActivation();
     glyphonEnabled.set(false);
     setMenuItemCheck(menuEnabledItem, false);
 }
