@@ -242,6 +242,27 @@ void RunningEditor::typeKeys(const std::wstring& keys) const
     }
 }
 
+void RunningEditor::typeAtPace(const std::wstring& keys, DWORD msPerKey) const
+{
+    bringToFront();
+    for (const wchar_t character : keys) {
+        WORD key = VK_INSERT;
+        bool shift = false;
+        if (character != L'\x01') {
+            const SHORT scanned = VkKeyScanW(character);
+            if (scanned == -1) fail("no key of the US layout types U+" + std::to_string(static_cast<int>(character)));
+            key = static_cast<WORD>(scanned & 0xFF);
+            shift = (scanned & 0x100) != 0;
+        }
+        if (shift) sendInput(VK_SHIFT, false);
+        sendInput(key, false);
+        Sleep(msPerKey / 2);
+        sendInput(key, true);
+        if (shift) sendInput(VK_SHIFT, true);
+        Sleep(msPerKey - msPerKey / 2);
+    }
+}
+
 std::vector<std::wstring> RunningEditor::menuRows(const std::wstring& path) const
 {
     const std::wstring answer = ask(path.empty() ? L"menu" : L"menu\t" + path);

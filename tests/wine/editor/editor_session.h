@@ -65,6 +65,10 @@ public:
     // Glyphon key sequences written as the tests' tables write them: each
     // character a key of the US layout, "\x01" for the Glyphon key (Insert).
     void typeKeys(const std::wstring& keys) const;
+    // The same keys at a person's pace, a key every `msPerKey` (its release
+    // half-way), never waiting for the editor: when its thread is busy, they
+    // wait in its queue. "\x1B" is Escape, "\r" Enter.
+    void typeAtPace(const std::wstring& keys, DWORD msPerKey) const;
 
     // Runs a command of the editor's menus by keyboard as a person does:
     // F10, the top-level item, then down and right through the pop-ups,

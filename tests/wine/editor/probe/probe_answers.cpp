@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "probe_messages.h"
+#include "probe_protocol.h"
 
 namespace {
 
@@ -246,5 +247,9 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
     if (what == L"host-messages") return askHostMessages(host);
+    if (what == L"busy" && parts.size() == 2) {
+        PostMessageW(host.probeWindow, probeBusyMessage, static_cast<WPARAM>(std::stoul(parts[1])), 0);
+        return L"busy";
+    }
     return L"unknown question: " + question;
 }

@@ -26,6 +26,7 @@ struct ProbeHost {
 //   buffer            the current buffer: "ID\tPATH\tread-only 0/1\tlanguage\tencoding"
 //   send MSG W L      any message to the main window with numbers: its answer
 //   host-messages     the host messages Glyphon sends, asked in a fixed order (see probe_host_messages.cpp)
+//   busy MS           "busy": the editor's thread sleeps MS milliseconds as soon as it has answered
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question);
 
 // The log line of a host notification: its code and, for file notifications,
