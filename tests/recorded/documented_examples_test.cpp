@@ -150,8 +150,7 @@ std::u16string typedByTheTool(const std::vector<std::u16string>& tokens)
         releaseGlyphonKey();
         typed += recordedText();
     }
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     clearRecordedInput();
     return typed;
 }
