@@ -47,7 +47,9 @@ void onFileClosed(BufferId buffer)
     if (buffer != pendingBufferId || sendMessage(host.mainWindow, NPPM_GETPOSFROMBUFFERID, buffer, 0) != bufferNotOpen) {
         return;
     }
-    if (offerOnClose) {
+    // No path known for the closed buffer (the host gave none, or its
+    // notification came while busy): nothing to ask about.
+    if (offerOnClose && !pendingBufferPath.empty()) {
         offerAdoption(pendingBufferPath);
     }
     recordWatchEvent(WatchEvent::watchedBufferGone);

@@ -78,10 +78,14 @@ void offerAdoption(std::u16string path)
     if (showTaskDialog(adoptionQuestion(path, host.mainWindow)) != TaskDialogAnswer::yes) {
         return;
     }
-    // A file that cannot be opened is adopted unexamined; only a file that
-    // opens and is not JSON is refused.
+    // Adopting a file that cannot be read would switch user definitions off
+    // without a word: it is refused and said, as a file that is not JSON is.
     const std::optional<nlohmann::json> document = readDefinitionsFile(path);
-    if (document.has_value() && document->is_discarded()) {
+    if (!document.has_value()) {
+        showTaskDialog(cannotOpenFileWarning(path, host.mainWindow));
+        return;
+    }
+    if (document->is_discarded()) {
         showTaskDialog(invalidJsonWarning(path, host.mainWindow));
         return;
     }
