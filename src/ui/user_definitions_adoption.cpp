@@ -25,20 +25,6 @@ std::intptr_t sendToHost(std::uint32_t message, std::uintptr_t wParam, std::intp
     return sendMessage(host.mainWindow, message, wParam, lParam);
 }
 
-// The buffer's full path in two steps; empty when the host gives no length.
-// The host answers -1 for a buffer it does not know: no path either.
-std::u16string bufferPath(BufferId bufferId)
-{
-    const std::intptr_t length = sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::u16string path(static_cast<std::size_t>(length), u'\0');
-    // The string's storage has room for the terminator the host writes.
-    sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, reinterpret_cast<std::intptr_t>(path.data()));
-    return path;
-}
-
 } // namespace
 
 void newUserDefinitionsFile()
@@ -65,7 +51,7 @@ void onBufferSaved(BufferId bufferId)
     if (bufferId != pendingBufferId || pendingBufferId == 0) {
         return;
     }
-    std::u16string path = bufferPath(bufferId);
+    std::u16string path = bufferFullPath(bufferId);
     if (path.empty()) {
         return;
     }
