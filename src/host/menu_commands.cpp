@@ -1,11 +1,11 @@
 #include "host/menu_commands.h"
 
-#include "engine/activation.h"
 #include "host/busy_scope.h"
 #include "host/editor_call.h"
 #include "host/host_boundary.h"
 #include "host/menu_table.h"
 #include "ui/about_dialog.h"
+#include "ui/activation_command.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/user_definitions_adoption.h"
 #include "ui/user_definitions_chooser.h"

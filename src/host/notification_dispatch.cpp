@@ -14,6 +14,7 @@
 #include "host/send_message.h"
 #include "settings/configuration_file.h"
 #include "settings/settings.h"
+#include "ui/activation_command.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {
