@@ -1,4 +1,4 @@
-#include "host/notification_dispatch.h"
+#include "host/door/notification_dispatch.h"
 
 #include <cstdint>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "host/adoption_watch.h"
-#include "host/busy_scope.h"
+#include "host/door/busy_scope.h"
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/host_paths.h"

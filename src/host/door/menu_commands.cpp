@@ -1,8 +1,8 @@
-#include "host/menu_commands.h"
+#include "host/door/menu_commands.h"
 
-#include "host/busy_scope.h"
+#include "host/door/busy_scope.h"
+#include "host/door/host_boundary.h"
 #include "host/editor_call.h"
-#include "host/host_boundary.h"
 #include "host/menu_table.h"
 #include "ui/about_dialog.h"
 #include "ui/activation_command.h"
