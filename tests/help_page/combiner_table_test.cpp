@@ -33,7 +33,10 @@ std::vector<std::u16string> fileOrder() { return {u"/", u"'", u":", u"\"", u",",
 
 TEST(KeysForMarks, PlainFormsFirstThenTwiceThenArrowsEachInTheFilesOrder)
 {
-    const nlohmann::json rules = nlohmann::json::parse("{" + std::string(rulesMember) + "}").at("implicit combining rules");
+    std::string document = "{";
+    document += rulesMember;
+    document += "}";
+    const nlohmann::json rules = nlohmann::json::parse(document).at("implicit combining rules");
     CombiningRuleTable table;
     buildCombiningRules(rules, table);
     ASSERT_EQ(table.size(), 8u);
