@@ -30,6 +30,7 @@ FileReading readForReport(const std::string& path, const std::string& name)
     file.opened = read.opened;
     file.document = std::move(read.document);
     if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(read.text);
+    if (file.document.is_object()) file.lines = findMemberLines(read.text, implicitCombiningRulesMember);
     return file;
 }
 
@@ -40,6 +41,7 @@ std::string whyUnusable(const std::string& path)
     if (!file.opened) return "cannot be read";
     if (file.document.is_discarded()) {
         if (!file.syntaxError) return "is not valid JSON";
+        if (!file.syntaxError->positioned) return "is not valid JSON (" + file.syntaxError->why + ")";
         return "is not valid JSON (line " + std::to_string(file.syntaxError->line) + ", column " +
                std::to_string(file.syntaxError->column) + ": " + file.syntaxError->why + ")";
     }
