@@ -231,11 +231,11 @@ void RunningEditor::typeText(const std::wstring& characters) const
     }
 }
 
-void RunningEditor::typeKeys(const std::wstring& keys) const
+void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
 {
     for (const wchar_t key : keys) {
         if (key == L'\x01') {
-            tap(VK_INSERT);
+            tap(glyphonKey);
         } else {
             typeText(std::wstring(1, key));
         }

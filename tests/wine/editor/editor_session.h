@@ -63,8 +63,8 @@ public:
     void press(const KeyChord& chord) const;
     void typeText(const std::wstring& characters) const;
     // Glyphon key sequences written as the tests' tables write them: each
-    // character a key of the US layout, "\x01" for the Glyphon key (Insert).
-    void typeKeys(const std::wstring& keys) const;
+    // character a key of the US layout, "\x01" for the Glyphon key.
+    void typeKeys(const std::wstring& keys, WORD glyphonKey = VK_INSERT) const;
 
     // Runs a command of the editor's menus by keyboard as a person does:
     // F10, the top-level item, then down and right through the pop-ups,
