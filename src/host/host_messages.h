@@ -18,6 +18,8 @@ inline constexpr std::uint32_t NPPM_SETBUFFERLANGTYPE = 2089;
 inline constexpr std::uint32_t NPPM_SETBUFFERENCODING = 2091;
 inline constexpr std::uint32_t NPPM_DOOPEN = 2101;
 inline constexpr std::uint32_t NPPM_GETPLUGINHOMEPATH = 2121;
+inline constexpr std::uint32_t NPPM_ISDARKMODEENABLED = 2131;
+inline constexpr std::uint32_t NPPM_GETDARKMODECOLORS = 2132;
 inline constexpr std::uint32_t NPPM_DARKMODESUBCLASSANDTHEME = 2136;
 
 // Notification codes, in the code field of the notification header.

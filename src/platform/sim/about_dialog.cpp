@@ -11,6 +11,7 @@
 #include "platform/sim/simulated_geometry.h"
 #include "ui/about_commands.h"
 #include "ui/about_text.h"
+#include "ui/dark_mode_colours.h"
 #include "ui/dialog_placement.h"
 #include "ui/failure_message.h"
 
@@ -33,6 +34,8 @@ void runDialog(WindowHandle dialog)
     request.helpNote = helpLinkNote;
     request.moreNote = moreAboutLinkNote;
     sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    // The Windows dialog asks for the dark mode's colours to paint its command links with.
+    hostDarkModeColours();
     std::optional<AboutDialogReply> reply = scriptedUser.aboutDialogs.respond(request);
     if (!reply) {
         scriptedUser.surprises.push_back("About dialog with no scripted reply");

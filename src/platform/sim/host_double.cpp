@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -25,6 +26,19 @@ std::intptr_t answerSizedText(const std::u16string& text, std::uintptr_t size, s
     std::copy(text.begin(), text.end(), units);
     units[text.size()] = u'\0';
     return copied;
+}
+
+// The colours of the editor's default dark theme, in the order the editor
+// writes them (measured in Notepad++ 8.8.9), for a record of exactly their size.
+std::intptr_t answerDarkModeColours(std::uintptr_t size, std::intptr_t address)
+{
+    static constexpr std::uint32_t colours[12] = {0x202020, 0x383838, 0x454545, 0x202020, 0x0000B0, 0xE0E0E0,
+                                                  0xC0C0C0, 0x808080, 0x00FFFF, 0x646464, 0x9B9B9B, 0x484848};
+    if (address == 0 || size != sizeof colours) {
+        return 0;
+    }
+    std::copy(std::begin(colours), std::end(colours), reinterpret_cast<std::uint32_t*>(address));
+    return 1;
 }
 
 std::u16string textAt(std::intptr_t address)
@@ -122,6 +136,10 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
         return answerSizedText(pluginHomePath, wParam, lParam, static_cast<std::intptr_t>(pluginHomePath.size()));
     case NPPM_DARKMODESUBCLASSANDTHEME:
         return 1;
+    case NPPM_ISDARKMODEENABLED:
+        return darkMode ? 1 : 0;
+    case NPPM_GETDARKMODECOLORS:
+        return answerDarkModeColours(wParam, lParam);
     default:
         return 0;
     }

@@ -43,6 +43,10 @@ public:
     std::u16string pluginHomePath;
     std::u16string pluginsConfigDirectory;
 
+    // The editor's dark mode (NPPM_ISDARKMODEENABLED). NPPM_GETDARKMODECOLORS
+    // gives the colours of its default dark theme in either mode, as the editor does.
+    bool darkMode = false;
+
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0
     bool refuseOpen = false;     // NPPM_DOOPEN answers 0

@@ -7,10 +7,12 @@
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
+#include "platform/win32/dark_command_link.h"
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/wide_text.h"
 #include "ui/about_commands.h"
 #include "ui/about_text.h"
+#include "ui/dark_mode_colours.h"
 #include "ui/dialog_placement.h"
 #include "ui/failure_message.h"
 
@@ -35,6 +37,11 @@ void initialise(HWND dialog)
     SendDlgItemMessageW(dialog, helpLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(helpNote.c_str()));
     SendDlgItemMessageW(dialog, moreAboutLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(moreNote.c_str()));
     sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    // The host's theming leaves the command links' text black on its dark background.
+    if (const std::optional<DarkModeColours> colours = hostDarkModeColours()) {
+        paintCommandLinkDark(GetDlgItem(dialog, helpLinkControl), *colours);
+        paintCommandLinkDark(GetDlgItem(dialog, moreAboutLinkControl), *colours);
+    }
 }
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)

@@ -74,10 +74,31 @@ std::vector<std::wstring> splitFields(const std::wstring& line)
     }
 }
 
-void sendInput(WORD key, bool release)
+void sendInputs(const std::vector<INPUT>& inputs)
 {
-    INPUT input = keyInput(key, release);
-    if (SendInput(1, &input, sizeof input) != 1) fail("SendInput refused a key");
+    if (SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT)) != inputs.size()) {
+        fail("SendInput refused a key");
+    }
+}
+
+// The key events of one chord: modifiers down, the key down and up, modifiers up.
+void appendChord(std::vector<INPUT>& inputs, const KeyChord& chord)
+{
+    std::vector<WORD> held;
+    if (chord.ctrl) held.push_back(VK_CONTROL);
+    if (chord.alt) held.push_back(VK_MENU);
+    if (chord.shift) held.push_back(VK_SHIFT);
+    for (const WORD key : held) inputs.push_back(keyInput(key, false));
+    inputs.push_back(keyInput(chord.key, false));
+    inputs.push_back(keyInput(chord.key, true));
+    for (auto key = held.rbegin(); key != held.rend(); ++key) inputs.push_back(keyInput(*key, true));
+}
+
+KeyChord chordTyping(wchar_t character)
+{
+    const SHORT key = VkKeyScanW(character);
+    if (key == -1) fail("no key of the US layout types U+" + std::to_string(static_cast<int>(character)));
+    return KeyChord{static_cast<WORD>(key & 0xFF), (key & 0x200) != 0, (key & 0x400) != 0, (key & 0x100) != 0};
 }
 
 } // namespace
@@ -211,24 +232,19 @@ void RunningEditor::tap(WORD key) const { press(KeyChord{key}); }
 void RunningEditor::press(const KeyChord& chord) const
 {
     bringToFront();
-    std::vector<WORD> held;
-    if (chord.ctrl) held.push_back(VK_CONTROL);
-    if (chord.alt) held.push_back(VK_MENU);
-    if (chord.shift) held.push_back(VK_SHIFT);
-    for (const WORD key : held) sendInput(key, false);
-    sendInput(chord.key, false);
-    sendInput(chord.key, true);
-    for (auto key = held.rbegin(); key != held.rend(); ++key) sendInput(*key, true);
+    std::vector<INPUT> inputs;
+    appendChord(inputs, chord);
+    sendInputs(inputs);
     settle();
 }
 
 void RunningEditor::typeText(const std::wstring& characters) const
 {
-    for (const wchar_t character : characters) {
-        const SHORT key = VkKeyScanW(character);
-        if (key == -1) fail("no key of the US layout types U+" + std::to_string(static_cast<int>(character)));
-        press(KeyChord{static_cast<WORD>(key & 0xFF), (key & 0x200) != 0, (key & 0x400) != 0, (key & 0x100) != 0});
-    }
+    bringToFront();
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : characters) appendChord(inputs, chordTyping(character));
+    sendInputs(inputs);
+    settle();
 }
 
 void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
@@ -237,7 +253,7 @@ void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
         if (key == L'\x01') {
             tap(glyphonKey);
         } else {
-            typeText(std::wstring(1, key));
+            press(chordTyping(key));
         }
     }
 }

@@ -240,11 +240,16 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
         return list.out.str();
     }
     if (what == L"buffer") return currentBuffer(host);
+    if (what == L"switch" && parts.size() == 2) {
+        const LRESULT switched = SendMessageW(host.main, NPPM_SWITCHTOFILE, 0, reinterpret_cast<LPARAM>(parts[1].c_str()));
+        return std::to_wstring(switched) + L'\t' + currentBuffer(host);
+    }
     if (what == L"send" && parts.size() == 4) {
         return std::to_wstring(SendMessageW(host.main, static_cast<UINT>(std::stoul(parts[1])),
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
     if (what == L"host-messages") return askHostMessages(host);
+    if (what == L"dark-colours") return darkModeColours(host);
     return L"unknown question: " + question;
 }

@@ -56,6 +56,17 @@ std::wstring probeFolder(const ProbeHost& host)
 
 } // namespace
 
+std::wstring darkModeColours(const ProbeHost& host)
+{
+    COLORREF colours[12];
+    for (COLORREF& colour : colours) colour = 0x5A5A5A;
+    const LRESULT answer = SendMessageW(host.main, NPPM_GETDARKMODECOLORS, sizeof colours, reinterpret_cast<LPARAM>(colours));
+    std::wostringstream out;
+    out << L"answer " << answer;
+    for (const COLORREF colour : colours) out << L' ' << std::hex << colour;
+    return out.str();
+}
+
 std::wstring askHostMessages(const ProbeHost& host)
 {
     std::wostringstream rows;
@@ -121,5 +132,6 @@ std::wstring askHostMessages(const ProbeHost& host)
         row(L"check mark cleared", number(cleared) + (still ? L" shown" : L" not shown"));
     }
     row(L"dark mode enabled", number(SendMessageW(host.main, NPPM_ISDARKMODEENABLED, 0, 0)));
+    row(L"dark mode colours", darkModeColours(host));
     return rows.str();
 }

@@ -8,7 +8,6 @@
 
 inline constexpr std::uint32_t NPPM_GETBUFFERLANGTYPE = 2088;
 inline constexpr std::uint32_t NPPM_GETBUFFERENCODING = 2090;
-inline constexpr std::uint32_t NPPM_ISDARKMODEENABLED = 2131;
 
 inline constexpr std::uint32_t NPPN_FILEOPENED = 1004;
 inline constexpr std::uint32_t NPPN_FILEBEFOREOPEN = 1006;
