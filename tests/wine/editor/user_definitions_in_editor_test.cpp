@@ -65,23 +65,28 @@ TEST_F(UserDefinitionsInEditor, NewFileFromTheModelIsSavedAdoptedAndTyped)
     exitEditor(true);
 }
 
-TEST_F(UserDefinitionsInEditor, MoreAboutGlyphonOpensThreeDocumentsReadOnly)
+TEST_F(UserDefinitionsInEditor, MoreAboutGlyphonOpensThreeDocumentsReadOnlyAndASecondTimeLeavesThemSo)
 {
     start();
-    editor->chooseMenu({L"Plugins", L"Glyphon", L"Help/About..."});
-    const HWND about = editor->waitForWindow(L"About Glyphon");
-    editor->screenshot(L"about-dialog");
-    editor->press(KeyChord{'M', false, true});
-    ASSERT_TRUE(editor->waitUntilGone(about));
+    // The second time the documents are open already: the editor's read-only
+    // command toggles, and they stay read-only.
+    for (const wchar_t* picture : {L"about-dialog", L"about-dialog-again"}) {
+        editor->chooseMenu({L"Plugins", L"Glyphon", L"Help/About..."});
+        const HWND about = editor->waitForWindow(L"About Glyphon");
+        editor->screenshot(picture);
+        editor->press(KeyChord{'M', false, true});
+        ASSERT_TRUE(editor->waitUntilGone(about));
 
-    const std::wstring folder = L"<editor>\\plugins\\Glyphon\\";
-    const std::wstring front = editor->ask(L"buffer");
-    EXPECT_EQ(front.substr(front.find(L'\t')), L"\t" + folder + L"CHANGELOG.md\t1\t0\t4") << "the change log in front, read-only";
-    for (const wchar_t* name : {L"LICENSE.txt", L"README.md", L"CHANGELOG.md"}) {
-        const std::wstring path = windowsPath(installation.pluginFolder() / name);
-        const std::wstring answer = editor->ask(L"switch\t" + path);
-        EXPECT_EQ(answer.substr(0, 2), L"1\t") << utf8(name) << " is open";
-        EXPECT_NE(answer.find(folder + name + L"\t1\t"), std::wstring::npos) << utf8(answer);
+        const std::wstring folder = L"<editor>\\plugins\\Glyphon\\";
+        const std::wstring front = editor->ask(L"buffer");
+        EXPECT_EQ(front.substr(front.find(L'\t')), L"\t" + folder + L"CHANGELOG.md\t1\t0\t4")
+            << "the change log in front, read-only";
+        for (const wchar_t* name : {L"LICENSE.txt", L"README.md", L"CHANGELOG.md"}) {
+            const std::wstring path = windowsPath(installation.pluginFolder() / name);
+            const std::wstring answer = editor->ask(L"switch\t" + path);
+            EXPECT_EQ(answer.substr(0, 2), L"1\t") << utf8(name) << " is open";
+            EXPECT_NE(answer.find(folder + name + L"\t1\t"), std::wstring::npos) << "read-only: " << utf8(answer);
+        }
     }
     exitEditor();
 }
