@@ -54,6 +54,8 @@ public:
 
     // The text of the document a view shows.
     std::string text(int view) const;
+    // The text a view shows, to change: its buffer's, or its own while it shows none.
+    std::string& shownText(int view) { return document(views[view]); }
 
     std::vector<DirectCall> calls; // every direct call, in order
 

@@ -49,6 +49,15 @@ std::u16string textAt(std::intptr_t address)
     return std::u16string(reinterpret_cast<const char16_t*>(address));
 }
 
+// The editor compares paths as Windows does, without regard to letter case
+// (here for the letters of ASCII).
+bool samePath(const std::u16string& first, const std::u16string& second)
+{
+    auto fold = [](char16_t unit) { return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit; };
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(), [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
+}
+
 bool isFile(const std::u16string& path)
 {
     std::error_code error;
@@ -110,6 +119,14 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     }
     case NPPM_GETCURRENTBUFFERID:
         return static_cast<std::intptr_t>(currentBufferId());
+    case NPPM_GETBUFFERLANGTYPE: {
+        const Buffer* found = buffer(static_cast<BufferId>(wParam));
+        return found == nullptr ? 0 : found->languageType;
+    }
+    case NPPM_GETBUFFERENCODING: {
+        const Buffer* found = buffer(static_cast<BufferId>(wParam));
+        return found == nullptr ? 0 : found->encoding;
+    }
     case NPPM_SETBUFFERLANGTYPE: {
         Buffer* found = find(static_cast<BufferId>(wParam));
         if (found == nullptr) {
@@ -148,7 +165,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
 BufferId HostDouble::openFile(const std::u16string& path, int view)
 {
     for (const auto& [id, open] : buffers) {
-        if (!open.untitled && open.path == path) {
+        if (!open.untitled && samePath(open.path, path)) {
             View& target = views[view];
             if (std::find(target.buffers.begin(), target.buffers.end(), id) == target.buffers.end()) {
                 target.buffers.push_back(id);
@@ -237,7 +254,7 @@ const HostDouble::Buffer* HostDouble::buffer(BufferId id) const
 const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path) const
 {
     for (const auto& [id, open] : buffers) {
-        if (open.path == path) {
+        if (samePath(open.path, path)) {
             return &open;
         }
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_messages.h"
 #include "host/host_types.h"
 
 class HostDouble {
@@ -22,7 +23,7 @@ public:
         std::u16string path; // "new 1" and so on for a document never saved
         bool untitled = false;
         int languageType = 0;
-        int encoding = 0;
+        int encoding = uniCookie; // the editor's UTF-8 without byte-order mark
         bool readOnly = false;
         std::string text; // the document's text (UTF-8), as an editing view holds it
     };

@@ -135,4 +135,8 @@ extern "C" __declspec(dllexport) void beNotified(NMHDR* header)
 
 extern "C" __declspec(dllexport) LRESULT messageProc(UINT, WPARAM, LPARAM) { return TRUE; }
 
-extern "C" __declspec(dllexport) BOOL isUnicode() { return TRUE; }
+extern "C" __declspec(dllexport) BOOL isUnicode()
+{
+    logProbeCall(L"isUnicode");
+    return TRUE;
+}
