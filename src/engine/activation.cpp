@@ -32,3 +32,10 @@ void resetActivation()
         keyboardHook = nullptr;
     }
 }
+
+void switchActivationOff()
+{
+    resetActivation();
+    glyphonEnabled.set(false);
+    setMenuItemCheck(menuEnabledItem, false);
+}

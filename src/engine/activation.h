@@ -19,5 +19,9 @@ extern MessageHookHandle keyboardHook;
 
 void toggleActivation();
 
+// Off, whatever the state: no hook, the setting false, the mark cleared.
+// For a Glyphon key cleared in its dialog, which must never end switched on.
+void switchActivationOff();
+
 // Off as at library load: a hook still installed is removed.
 void resetActivation();

@@ -44,8 +44,13 @@ void acceptGlyphonKey(std::intptr_t hotkeyAnswer)
 void applyKeyDialogResult(int result)
 {
     if (result != keyDialogOk) return;
-    const bool hasKey = (glyphonKey.get() & 0xFF) != 0;
-    if (hasKey != glyphonEnabled.get()) {
+    if ((glyphonKey.get() & 0xFF) == 0) {
+        // No key: off, also when the setting was on without a hook (the
+        // definitions did not load at start-up), where a switch would install one.
+        if (keyboardHook != nullptr || glyphonEnabled.get()) switchActivationOff();
+        return;
+    }
+    if (!glyphonEnabled.get()) {
         toggleActivation();
     }
 }
@@ -55,7 +60,7 @@ void showGlyphonKeyDialog()
     const KeyDialogOpenScope open;
     const KeyDialogOutcome outcome = runGlyphonKeyDialog();
     if (outcome.failure) {
-        showFailureMessage(*outcome.failure);
+        showFailureMessage(exceptionText(outcome.failure));
         return;
     }
     applyKeyDialogResult(outcome.result);

@@ -43,6 +43,8 @@ std::uintptr_t keyDialogInitialCode();
 // OK: stores the control's answer to HKM_GETHOTKEY (its low 16 bits).
 void acceptGlyphonKey(std::intptr_t hotkeyAnswer);
 
-// After the dialog closed with this result: OK switches once when whether a
-// key is assigned differs from glyphonEnabled; anything else changes nothing.
+// After the dialog closed with this result: OK with no key assigned ends
+// with the Glyphon key off (no hook, glyphonEnabled false, "Enabled"
+// unchecked) when anything of it was on; OK with a key switches on when
+// glyphonEnabled is false; anything else changes nothing.
 void applyKeyDialogResult(int result);

@@ -18,7 +18,7 @@ std::filesystem::path toolPath(const std::string& path);
 // mode, then the plug-in's reader). Not opened: document stays discarded.
 struct DefinitionsText {
     bool opened = false;
-    std::string text; // what was read, for a fault's position
+    std::string text; // what was read, for the places of members and of a fault
     nlohmann::json document{nlohmann::json::value_t::discarded};
 };
 DefinitionsText readDefinitionsText(const std::string& path);

@@ -50,14 +50,14 @@ void showAboutDialog()
 {
     WindowHandle dialog = &dialogIdentity;
     simulatedScreen.windows[dialog] = {templateFrame, templateFrame, host.mainWindow};
-    std::optional<std::u16string> failure;
+    std::exception_ptr failure;
     try {
         runDialog(dialog);
     } catch (...) {
-        failure = currentExceptionText();
+        failure = std::current_exception();
     }
     simulatedScreen.windows.erase(dialog);
     if (failure) {
-        showFailureMessage(*failure);
+        showFailureMessage(exceptionText(failure));
     }
 }

@@ -28,7 +28,7 @@ struct SimulatedKeyDialog {
     bool consumeCharacter = false;
     bool ended = false;
     int result = keyDialogCancel;
-    std::optional<std::u16string> failure;
+    std::exception_ptr failure;
 };
 
 SimulatedKeyDialog* running = nullptr;
@@ -146,7 +146,7 @@ void guarded(SimulatedKeyDialog& dialog, Step step)
     try {
         step();
     } catch (...) {
-        if (!dialog.failure) dialog.failure = currentExceptionText();
+        if (!dialog.failure) dialog.failure = std::current_exception();
         endDialog(dialog, keyDialogCancel);
     }
 }

@@ -123,7 +123,7 @@ Ending runChooser(const FileChooserRequest& request)
             }
             const unsigned item = step.action == FileChooserStep::Action::select ? selectItemId : editItemId;
             const ConfirmationVerdict verdict =
-                examineConfirmedFile(item, [&path] { return path; }, [&request] { return request.window; });
+                checkConfirmedFile(item, [&path] { return path; }, [&request] { return request.window; });
             if (verdict == ConfirmationVerdict::accept) {
                 return {0, path, item};
             }

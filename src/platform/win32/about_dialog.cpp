@@ -20,12 +20,13 @@
 
 #include <commctrl.h>
 
-#include <optional>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
-std::optional<std::u16string> failure; // of the dialog now showing
+std::exception_ptr failure; // of the dialog now showing, told once it has closed
 
 void initialise(HWND dialog)
 {
@@ -63,7 +64,8 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return FALSE;
         }
     } catch (...) {
-        failure = currentExceptionText();
+        // The exception, not its text: nothing in here can throw.
+        if (!failure) failure = std::current_exception();
         EndDialog(dialog, IDCANCEL);
         return TRUE;
     }
@@ -73,15 +75,13 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void showAboutDialog()
 {
-    failure.reset();
+    failure = nullptr;
     {
         const DialogActivation activation;
         DialogBoxParamW(static_cast<HINSTANCE>(host.moduleInstance), MAKEINTRESOURCEW(101),
                         static_cast<HWND>(host.mainWindow), aboutDialogProc, 0);
     }
-    if (failure) {
-        const std::u16string text = *failure;
-        failure.reset();
-        showFailureMessage(text);
+    if (const std::exception_ptr told = std::exchange(failure, nullptr)) {
+        showFailureMessage(exceptionText(told));
     }
 }

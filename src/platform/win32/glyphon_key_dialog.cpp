@@ -14,20 +14,22 @@
 #include "ui/hotkey_keys.h"
 #include "ui/key_dialog_window.h"
 
+#include <exception>
 #include <utility>
 
 namespace {
 
-// The failure that ended the running dialog, shown once it has closed.
-std::optional<std::u16string> dialogFailure;
+// The failure that ended the running dialog, told once it has closed.
+std::exception_ptr dialogFailure;
 // The last key press was handled by the subclass itself: the character
 // message made from it is consumed (Wine's control clears its code on the
 // characters of Tab, Escape, Enter and the like).
 bool consumeCharacter = false;
 
-void endAfterFailure(HWND dialog)
+// Inside a catch. Keeps the exception, not its text: nothing here can throw.
+void endAfterFailure(HWND dialog) noexcept
 {
-    if (!dialogFailure) dialogFailure = currentExceptionText();
+    if (!dialogFailure) dialogFailure = std::current_exception();
     EndDialog(dialog, keyDialogCancel);
 }
 
@@ -112,7 +114,7 @@ INT_PTR CALLBACK glyphonKeyDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 
 KeyDialogOutcome runGlyphonKeyDialog()
 {
-    dialogFailure.reset();
+    dialogFailure = nullptr;
     consumeCharacter = false;
     KeyDialogOutcome outcome;
     {
@@ -121,6 +123,6 @@ KeyDialogOutcome runGlyphonKeyDialog()
                                                           MAKEINTRESOURCEW(glyphonKeyDialogTemplate),
                                                           static_cast<HWND>(host.mainWindow), glyphonKeyDialogProc, 0));
     }
-    outcome.failure = std::exchange(dialogFailure, std::nullopt);
+    outcome.failure = std::exchange(dialogFailure, nullptr);
     return outcome;
 }

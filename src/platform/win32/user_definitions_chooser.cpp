@@ -23,11 +23,13 @@ void selectUserDefinitionsFile()
                 lastResult = customize->GetSelectedControlItem(openDropDownId, &item);
                 const std::optional<unsigned> selected =
                     SUCCEEDED(lastResult) ? std::optional<unsigned>(item) : std::nullopt;
-                const ConfirmationVerdict verdict = examineConfirmedFile(
+                const ConfirmationVerdict verdict = checkConfirmedFile(
                     selected, [this] { return portable(resultPath()); }, [this] { return dialogWindow(); });
                 return verdict == ConfirmationVerdict::accept ? S_OK : S_FALSE;
             } catch (...) {
-                return E_UNEXPECTED;
+                // Only making the check's arguments can end here: the
+                // chooser stays open, as for a file it refuses.
+                return S_FALSE;
             }
         }
 
