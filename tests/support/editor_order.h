@@ -29,19 +29,19 @@
 inline constexpr std::uint32_t NPPN_TBMODIFICATION = 1002;
 inline constexpr std::uint32_t NPPN_BUFFERACTIVATED = 1010;
 
-// The editor numbers plug-in commands from here, item by item of the table.
+// The editor numbers plug-in commands from here, command by command of the
+// table (of the first plug-in it loads; the next goes on from there).
 inline constexpr int firstPluginCommandId = 22000;
 
-// The identifier the editor writes into item `index` of a plug-in's table.
-constexpr int editorCommandId(std::size_t index) { return firstPluginCommandId + static_cast<int>(index); }
-
 // Writes the identifiers into the table as the editor does while it builds
-// the menu; a separator's stays 0.
+// the menu: one number after the other for the commands; a separator takes
+// none and its identifier stays 0.
 inline void writeEditorCommandIds(FuncItem* items, int count)
 {
+    int next = firstPluginCommandId;
     for (int index = 0; items != nullptr && index < count; ++index) {
         FuncItem& item = items[index];
-        if (item.command != nullptr) item.commandId = editorCommandId(static_cast<std::size_t>(index));
+        if (item.command != nullptr) item.commandId = next++;
     }
 }
 

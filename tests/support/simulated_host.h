@@ -70,7 +70,7 @@ public:
     void shutDown();
 
     // The identifier the host writes into an item (a separator gets none).
-    int commandId(std::size_t item) const { return editorCommandId(item); }
+    int commandId(std::size_t item) const { return menuTable[item].commandId; }
     bool checked(std::size_t item) const { return hostDouble.isChecked(commandId(item)); }
 
     // The shipped files' folder and the configuration file.

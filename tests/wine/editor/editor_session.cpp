@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "keyboard_typing.h"
+#include "probe/probe_protocol.h"
 #include "probe_client.h"
 
 namespace {
@@ -60,18 +61,6 @@ HWND processWindow(DWORD processId, const std::wstring* title)
     WindowSearch search{processId, title, nullptr};
     EnumWindows(findProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-std::vector<std::wstring> splitFields(const std::wstring& line)
-{
-    std::vector<std::wstring> parts;
-    std::wstring::size_type start = 0;
-    for (;;) {
-        const auto tab = line.find(L'\t', start);
-        parts.push_back(line.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start));
-        if (tab == std::wstring::npos) return parts;
-        start = tab + 1;
-    }
 }
 
 void sendInputs(const std::vector<INPUT>& inputs)
@@ -269,7 +258,7 @@ int RunningEditor::highlighted(const std::wstring& path) const
 {
     const std::vector<std::wstring> rows = menuRows(path);
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (splitFields(rows[index]).at(2).find(L'H') != std::wstring::npos) return static_cast<int>(index);
+        if (probeFields(rows[index]).at(2).find(L'H') != std::wstring::npos) return static_cast<int>(index);
     }
     return -1;
 }
@@ -284,7 +273,7 @@ void RunningEditor::chooseMenu(std::initializer_list<std::wstring> path) const
         const std::vector<std::wstring> rows = menuRows(menu);
         int target = -1;
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            if (splitFields(rows[index]).at(1) == name) target = static_cast<int>(index);
+            if (probeFields(rows[index]).at(1) == name) target = static_cast<int>(index);
         }
         if (target < 0) fail("no item " + utf8(name) + " in the menu " + utf8(menu));
         const WORD next = level == 0 ? VK_RIGHT : VK_DOWN;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "in_editor.h"
+#include "probe/probe_protocol.h"
 #include "probe_client.h"
 #include "test_host.h"
 
@@ -74,4 +75,34 @@ TEST_F(HostMessagesInEditor, TestHostCallsThePlugInInTheRealEditorsOrderAtStartA
     }
 
     EXPECT_EQ(testHostCalls, editorCalls);
+}
+
+TEST_F(HostMessagesInEditor, TestHostNumbersGlyphonsMenuAsTheRealEditorDoes)
+{
+    start();
+    std::vector<std::pair<std::wstring, std::wstring>> editorItems;
+    for (const std::wstring& row : answerLines(editor->ask(L"menu\tPlugins>Glyphon"))) {
+        const std::vector<std::wstring> fields = probeFields(row);
+        editorItems.emplace_back(fields.at(1), fields.at(4));
+    }
+    exitEditor();
+
+    std::vector<std::pair<std::wstring, std::wstring>> testHostItems;
+    {
+        TestHost testHost;
+        testHost.installGlyphon();
+        ASSERT_TRUE(testHost.loadPlugin());
+        HMENU menu = testHost.pluginMenu();
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            wchar_t text[128] = {};
+            GetMenuStringW(menu, static_cast<UINT>(index), text, 128, MF_BYPOSITION);
+            testHostItems.emplace_back(text, std::to_wstring(GetMenuItemID(menu, index)));
+        }
+    }
+
+    ASSERT_EQ(testHostItems.size(), editorItems.size());
+    for (std::size_t index = 0; index < editorItems.size(); ++index) {
+        EXPECT_EQ(utf8(testHostItems[index].first), utf8(editorItems[index].first)) << index;
+        EXPECT_EQ(utf8(testHostItems[index].second), utf8(editorItems[index].second)) << utf8(editorItems[index].first);
+    }
 }
