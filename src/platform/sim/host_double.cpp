@@ -128,7 +128,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
         return found == nullptr ? 0 : found->encoding;
     }
     case NPPM_SETBUFFERLANGTYPE: {
-        Buffer* found = find(static_cast<BufferId>(wParam));
+        Buffer* found = findBuffer(static_cast<BufferId>(wParam));
         if (found == nullptr) {
             return 0;
         }
@@ -137,7 +137,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     }
     case NPPM_SETBUFFERENCODING: {
         // The host changes the encoding of new, unsaved documents only.
-        Buffer* found = find(static_cast<BufferId>(wParam));
+        Buffer* found = findBuffer(static_cast<BufferId>(wParam));
         if (found == nullptr || !found->untitled || refuseEncoding) {
             return 0;
         }
@@ -217,7 +217,7 @@ void HostDouble::closeBuffer(BufferId id, int view)
 
 bool HostDouble::saveAs(BufferId id, const std::u16string& path)
 {
-    Buffer* document = find(id);
+    Buffer* document = findBuffer(id);
     if (document == nullptr) {
         return false;
     }
@@ -261,9 +261,9 @@ const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path)
     return nullptr;
 }
 
-HostDouble::Buffer* HostDouble::buffer(BufferId id) { return find(id); }
+HostDouble::Buffer* HostDouble::buffer(BufferId id) { return findBuffer(id); }
 
-HostDouble::Buffer* HostDouble::find(BufferId id)
+HostDouble::Buffer* HostDouble::findBuffer(BufferId id)
 {
     const auto found = buffers.find(id);
     return found == buffers.end() ? nullptr : &found->second;
@@ -318,7 +318,7 @@ void HostDouble::runCommand(int command)
     if (command == IDM_FILE_NEW) {
         newDocument();
     } else if (command == IDM_EDIT_SETREADONLY) {
-        if (Buffer* document = find(currentBufferId())) {
+        if (Buffer* document = findBuffer(currentBufferId())) {
             document->readOnly = !document->readOnly;
         }
     }
