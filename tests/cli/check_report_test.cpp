@@ -35,6 +35,14 @@ FileReading invalid(const std::string& name, std::size_t line, std::size_t colum
 
 const json rules = {{"'", {"\xCC\x81", "\xCC\x8B", true, false}}};
 
+// The definitions in force once the user file is merged over the defaults.
+json mergedDocument(const CheckFacts& facts)
+{
+    json merged = facts.defaults.document;
+    merged.update(facts.user->document);
+    return merged;
+}
+
 // A file read from its text as the tool reads one: the plug-in's reader, then where each member is written.
 FileReading fromText(const std::string& name, const std::string& text)
 {
@@ -152,8 +160,7 @@ TEST(CheckReport, UserFileOverridesAndHidesAsInformation)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"a'", "\xC3\xA1"}, {"implicit combining rules", rules}});
     facts.user = reading("u.jsonc", {{"ss", "sz"}, {"a'", nullptr}, {"q", false}, {"qq", "Q"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     facts.rulesInForce = 1;
     const CheckReport report = reportCheck(facts);
@@ -171,8 +178,7 @@ TEST(CheckReport, DefaultMembersTheUserFileReplacesAreNotWarnedAbout)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"--", 0}, {"q", nullptr}});
     facts.user = reading("u.jsonc", {{"--", "\xE2\x80\x94"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines, (Lines{
                                             "d.jsonc: warning: \"q\" is null, not a string: it defines nothing",
@@ -185,8 +191,7 @@ TEST(CheckReport, UnreachableNamesAreBlamedOnTheFileThatDefinesThem)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"ab", "1"}});
     facts.user = reading("u.jsonc", {{"ssx", "x"}, {"a", "2"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
@@ -258,8 +263,7 @@ TEST(CheckReport, FindingsCarryTheirLineAndComeInFileOrder)
                                      "  \"ss\": \"sz\",\n"            // 3
                                      "  \"q\": 1\n"                     // 4
                                      "}");
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     facts.rulesInForce = 1;
     const CheckReport report = reportCheck(facts);
@@ -300,8 +304,7 @@ TEST(CheckReport, ANameWrittenTwiceNamesBothLines)
 
     // The same in a user file.
     facts.user = fromText("u.jsonc", "{\"q\": \"1\",\n\"q\": \"2\"}");
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines.at(3),
               "u.jsonc:1: warning: \"q\" is written twice, here and on line 2: only the last (line 2) is used");
@@ -312,8 +315,7 @@ TEST(CheckReport, ANameInTheSpacedNotationGetsANoteHowToWriteIt)
     CheckFacts facts;
     facts.defaults = fromText("d.jsonc", "{\n\"s s\": \"\xC3\x9F\",\n\"a \": \"a-space\",\n\"x y\": null}");
     facts.user = fromText("u.jsonc", "{\"[Up] 2\": \"\xC2\xB2\",\n\"smile face\": \"x\"}");
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines,
               (Lines{
@@ -333,8 +335,7 @@ TEST(CheckReport, TheModelFilesPlaceholderIsNoFinding)
     CheckFacts facts;
     facts.defaults = fromText("d.jsonc", "{\"ss\": \"\xC3\x9F\"}");
     facts.user = fromText("u.jsonc", model);
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines, (Lines{"1 definition and 0 rules in force"}));
 
