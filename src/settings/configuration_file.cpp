@@ -7,8 +7,8 @@
 #include "settings/configuration_messages.h"
 #include "settings/file_operations.h"
 #include "settings/json_with_comments.h"
+#include "settings/message_box.h"
 #include "settings/settings.h"
-#include "ui/message_box.h"
 
 #include <filesystem>
 #include <fstream>

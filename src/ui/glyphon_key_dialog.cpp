@@ -2,9 +2,12 @@
 
 #include "engine/activation.h"
 #include "engine/key_intake.h"
+#include "host/host_context.h"
 #include "settings/settings.h"
 #include "ui/failure_message.h"
 #include "ui/key_dialog_window.h"
+
+#include <exception>
 
 namespace {
 
@@ -31,37 +34,28 @@ KeyDialogCommand keyDialogCommand(std::uintptr_t wParam)
     }
 }
 
-std::uintptr_t keyDialogInitialCode()
+void applyKeyDialogOutcome(KeyDialogOutcome& outcome)
 {
-    return static_cast<std::uintptr_t>(glyphonKey.get());
-}
-
-void acceptGlyphonKey(std::intptr_t hotkeyAnswer)
-{
-    glyphonKey.set(static_cast<std::uint64_t>(hotkeyAnswer) & 0xFFFF);
-}
-
-void applyKeyDialogResult(int result)
-{
-    if (result != keyDialogOk) return;
-    if ((glyphonKey.get() & 0xFF) == 0) {
-        // No key: off, also when the setting was on without a hook (the
-        // definitions did not load at start-up), where a switch would install one.
-        if (keyboardHook != nullptr || glyphonEnabled.get()) switchActivationOff();
+    if (outcome.failure || outcome.result != keyDialogOk) return;
+    // Storing the key is the end of OK: a failure there ends the dialog as
+    // Cancel, as one inside it does.
+    try {
+        glyphonKey.set(outcome.code);
+    } catch (...) {
+        outcome.result = keyDialogCancel;
+        outcome.failure = std::current_exception();
         return;
     }
-    if (!glyphonEnabled.get()) {
-        toggleActivation();
-    }
+    switchActivation(currentKeyChosenStep());
 }
 
 void showGlyphonKeyDialog()
 {
     const KeyDialogOpenScope open;
-    const KeyDialogOutcome outcome = runGlyphonKeyDialog();
+    KeyDialogOutcome outcome = runGlyphonKeyDialog(
+        {host.mainWindow, host.moduleInstance, static_cast<std::uintptr_t>(glyphonKey.get())});
+    applyKeyDialogOutcome(outcome);
     if (outcome.failure) {
         showFailureMessage(exceptionText(outcome.failure));
-        return;
     }
-    applyKeyDialogResult(outcome.result);
 }

@@ -30,8 +30,6 @@ std::size_t unfinishedTail(const std::string& text)
     return size;
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-
 } // namespace
 
 std::u16string ConsoleOutputText::convert(std::string_view bytes)

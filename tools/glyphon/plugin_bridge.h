@@ -39,3 +39,12 @@ std::vector<RuleFinding> findRuleFindings(const nlohmann::json& rulesObject);
 // the sequence has ended reach the editor as plain keys. Answers the text the
 // editor received.
 std::u16string typeTokens(const std::vector<std::u16string>& tokens);
+
+// As typeTokens, and whether the sequence ended by itself with its last
+// token: not earlier (later tokens then reach the editor as plain keys),
+// and not only by the closing Glyphon key.
+struct TypedTokens {
+    std::u16string text;
+    bool endedWithLastToken = false;
+};
+TypedTokens typeTokensToTheirEnd(const std::vector<std::u16string>& tokens);

@@ -1,6 +1,7 @@
 #include "standard_streams.h"
 
 #include "console_text.h"
+#include "definitions/utf8.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -59,7 +60,7 @@ private:
         for (std::size_t done = 0; done < units.size();) {
             std::size_t count = std::min(piece, units.size() - done);
             const char16_t last = units[done + count - 1];
-            if (count > 1 && done + count < units.size() && last >= 0xD800 && last <= 0xDBFF) --count;
+            if (count > 1 && done + count < units.size() && isHighSurrogate(last)) --count;
             DWORD written = 0;
             if (!WriteConsoleW(console, reinterpret_cast<const wchar_t*>(units.data() + done), static_cast<DWORD>(count),
                                &written, nullptr) || written == 0) {

@@ -1,4 +1,4 @@
-#include "host/notification_dispatch.h"
+#include "host/door/notification_dispatch.h"
 
 #include <cstdint>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "host/adoption_watch.h"
-#include "host/busy_scope.h"
+#include "host/door/busy_scope.h"
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/host_paths.h"
@@ -14,6 +14,7 @@
 #include "host/send_message.h"
 #include "settings/configuration_file.h"
 #include "settings/settings.h"
+#include "ui/activation_command.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {
