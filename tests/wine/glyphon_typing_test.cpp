@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input_marks.h"
 #include "glyphon_in_host.h"
 #include "host/host_messages.h"
 
@@ -106,6 +107,41 @@ TEST_F(GlyphonTyping, FirstStartSwitchedOnTypesInAViewAndInTheFindDialogAndTheNe
     EXPECT_EQ(testHost.view(0).wideText(), L"\u00E9");
     testHost.shutDown();
     EXPECT_EQ(configurationFileText(), writtenConfiguration({{"GlyphonEnabled", true}}));
+}
+
+// The DLL tells its own injected keys by the mark in their extra
+// information: an Insert carrying it reaches the view as a plain key, and
+// one with no mark, or another program's, starts a sequence.
+TEST_F(GlyphonTyping, AKeyCarryingThePluginsMarkPassesTheDllUnexamined)
+{
+    start();
+    testHost.runMenuCommand(menuEnabledItem);
+    ASSERT_TRUE(testHost.menuItemChecked(menuEnabledItem));
+    const struct {
+        const char* name;
+        ULONG_PTR extraInfo;
+        bool startsASequence;
+    } rows[] = {
+        {"no mark", 0, true},
+        {"the plug-in's restore mark", markOf(OwnInput::lockRestore), false},
+        {"another program's", 0xFF515700, true},
+        {"the plug-in's echo mark", markOf(OwnInput::lockKeyEcho), false},
+        {"no mark again", 0, true},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(testHost.focusView(0));
+        testHost.view(0).setText("");
+        testHost.view(0).clearRecords();
+        INPUT insert[2] = {keyInput(VK_INSERT, false), keyInput(VK_INSERT, true)};
+        for (INPUT& event : insert) event.ki.dwExtraInfo = row.extraInfo;
+        SendInput(2, insert, sizeof(INPUT));
+        pumpUntilQuiet();
+        typeCharacters(L"ss"); // a definition of the default file, complete when typed
+        EXPECT_EQ(testHost.view(0).wideText(), row.startsASequence ? L"\u00DF" : L"ss") << row.name;
+        EXPECT_EQ(ownKeyPresses(testHost.view(0).keyMessages),
+                  row.startsASequence ? std::vector<WPARAM>{} : (std::vector<WPARAM>{VK_INSERT, 'S', 'S'}))
+            << row.name;
+    }
 }
 
 } // namespace
