@@ -1,5 +1,6 @@
 #include "engine/key_intake.h"
 
+#include "engine/definitions_walk.h"
 #include "engine/implicit_combiner.h"
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
@@ -43,6 +44,7 @@ std::intptr_t consume(HookMessage& message)
 void resetSequence()
 {
     typedSequence.clear();
+    forgetWalkPosition();
     leftoverText.clear();
     resetCombiner();
 }
