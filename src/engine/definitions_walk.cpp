@@ -1,7 +1,8 @@
 #include "engine/definitions_walk.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "engine/onward_search.h"
 
 namespace {
 
@@ -62,11 +63,6 @@ WalkResult decideFrom(const Members& members, Members::const_iterator member, st
     return {};
 }
 
-// Members the search for a running sequence steps over before it begins
-// again from the first member: within a few, stepping is cheaper than a
-// search through the whole map.
-constexpr int stepsBeforeSearch = 8;
-
 // Where the search for the running sequence's text ended: the first member
 // not less than that text, and how many leading bytes of the text it is
 // known to share (all of them, or none).
@@ -106,18 +102,16 @@ WalkResult walkRunningSequence(std::string_view sequenceText)
         // Every member before position.first is less than the shorter text, so
         // less than this one; when position.first begins with the shorter
         // text, only the bytes beyond it can differ from this one's.
-        first = position.first;
-        shared = position.shared;
-        int steps = 0;
-        while (first != members->end() && compareBytes(first->first, sequenceText, shared) < 0) {
-            if (++steps > stepsBeforeSearch) {
-                first = members->lower_bound(SequenceKey{sequenceText});
-                shared = 0;
-                break;
-            }
-            ++first;
-            shared = 0; // a member further on is compared whole
-        }
+        const Members::const_iterator from = position.first;
+        const std::string* const fromName = from == members->end() ? nullptr : &from->first;
+        const std::size_t known = position.shared;
+        first = firstNotBelowOnward(
+            *members, from,
+            [&](const std::string& name) {
+                return compareBytes(name, sequenceText, &name == fromName ? known : 0) < 0;
+            },
+            [&] { return members->lower_bound(SequenceKey{sequenceText}); });
+        shared = first == from ? known : 0;
     } else {
         first = members->lower_bound(SequenceKey{sequenceText});
     }

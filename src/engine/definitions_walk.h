@@ -24,9 +24,10 @@ WalkResult walkDefinitions(std::string_view sequenceText);
 // The search the engine makes on every key of a running sequence. Each key
 // extends the text, so the first member not less than the new text is never
 // before the one found for the text without the key: the search goes on
-// from there, a few members forward, and only when the answer lies further
-// on does it begin again from the first member. The position belongs to one
-// sequence: forgetWalkPosition begins the next one.
+// from there, up the map's tree only as far as the new text can lie and down
+// again (engine/onward_search.h). The first key of a sequence searches from
+// the root. The position belongs to one sequence: forgetWalkPosition begins
+// the next one.
 WalkResult walkRunningSequence(std::string_view sequenceText);
 void forgetWalkPosition();
 
