@@ -97,14 +97,14 @@ void resetEngine()
 
 // One key of a sequence, as the engine takes it after the Glyphon key; the
 // engine's own search unless another is given.
-void typeGlyphonSequence(const std::vector<std::u16string>& tokens,
+[[gnu::noinline]] void typeGlyphonSequence(const std::vector<std::u16string>& tokens,
                          WalkResult (*walk)(std::string_view) = walkRunningSequence)
 {
     pressGlyphonKey();
     for (const std::u16string& token : tokens) processToken(token, walk);
 }
 
-void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
+[[gnu::noinline]] void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
 {
     char text[64];
     for (const xkb_keysym_t keysym : keysyms) {
