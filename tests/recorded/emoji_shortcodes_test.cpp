@@ -42,7 +42,10 @@ std::vector<std::u16string> characterTokens(const std::string& text)
 std::string joined(const std::vector<std::u16string>& tokens)
 {
     std::string out;
-    for (const auto& token : tokens) out += (out.empty() ? "" : " ") + toUtf8(token);
+    for (const auto& token : tokens) {
+        if (!out.empty()) out += ' ';
+        out += toUtf8(token);
+    }
     return out;
 }
 
