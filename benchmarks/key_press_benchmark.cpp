@@ -59,8 +59,7 @@ void setUp(benchmark::State& state)
 void tearDown()
 {
     definitions = nullptr;
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     resetSimulatedDesktop();
 }
 

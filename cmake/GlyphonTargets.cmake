@@ -36,20 +36,6 @@ function(glyphon_target_defaults target)
   endif()
 endfunction()
 
-# A library made of every .cpp in one source folder (no subfolders).
-# A folder with no sources yet gives an interface library, so dependants link either way.
-function(glyphon_folder_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  endif()
-  glyphon_target_defaults(${name})
-endfunction()
-
 # The portable core and the platform services call each other (a service
 # calls back into the core, as the About dialog calls its commands), so no
 # order of the static libraries suits every program: let the linker search

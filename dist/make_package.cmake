@@ -33,6 +33,9 @@ function(json_text out value)
   string(REPLACE "\"" "\\\"" value "${value}")
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
+file(READ ${DESCRIPTION} description)
+string(STRIP "${description}" description)
+string(REPLACE "\n" " " description "${description}")
 set(fields
   folder-name "Glyphon"
   display-name "Glyphon"
@@ -40,7 +43,7 @@ set(fields
   npp-compatible-versions "${NPP_COMPATIBLE_VERSIONS}"
   id "${id}"
   repository "${RELEASE_URL}"
-  description "A Glyphon key to type characters your keyboard does not offer: press it, then a short sequence of keys (e ' gives é, - > gives →), or a letter and accent marks, a character reference or a hexadecimal code point. Your own definitions go in a user file."
+  description "${description}"
   author "The Glyphon authors"
   homepage "${HOMEPAGE}")
 list(LENGTH fields count)

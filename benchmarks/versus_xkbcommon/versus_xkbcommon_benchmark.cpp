@@ -88,13 +88,6 @@ void loadGlyphonTable()
     rebuildCombiningRules();
 }
 
-void resetEngine()
-{
-    sequenceActive = false;
-    resetSequence();
-    injectedKeysToSkip = 0;
-}
-
 // One key of a sequence, as the engine takes it after the Glyphon key; the
 // engine's own search unless another is given.
 [[gnu::noinline]] void typeGlyphonSequence(const std::vector<std::u16string>& tokens,

@@ -80,14 +80,9 @@ void decode(const char* text, std::size_t length, Sink&& sink)
 
 } // namespace
 
-void appendUtf16(std::u16string& text, char32_t codePoint)
+std::size_t decodeUtf8At(std::string_view text, std::size_t position, char32_t& codePoint)
 {
-    if (codePoint >= 0x10000) {
-        text.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-        text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-    } else {
-        text.push_back(static_cast<char16_t>(codePoint));
-    }
+    return decodeOne(reinterpret_cast<const unsigned char*>(text.data()), text.size(), position, codePoint);
 }
 
 void appendUtf8(std::string& text, char32_t codePoint)
@@ -136,11 +131,10 @@ void appendUtf8(std::string& text, std::u16string_view units)
             text.push_back(static_cast<char>(unit)); // most keys type ASCII
             continue;
         }
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            appendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+        if (isHighSurrogate(unit) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+            appendUtf8(text, surrogatePairCodePoint(unit, units[i + 1]));
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+        } else if (isSurrogate(unit)) {
             appendUtf8(text, 0xFFFD);
         } else {
             appendUtf8(text, unit);

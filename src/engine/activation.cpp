@@ -24,3 +24,11 @@ void toggleActivation()
     glyphonEnabled.set(keyboardHook != nullptr);
     setMenuItemCheck(menuEnabledItem, glyphonEnabled.get());
 }
+
+void resetActivation()
+{
+    if (keyboardHook != nullptr) {
+        removeMessageHook(keyboardHook);
+        keyboardHook = nullptr;
+    }
+}

@@ -18,3 +18,6 @@
 extern MessageHookHandle keyboardHook;
 
 void toggleActivation();
+
+// Off as at library load: a hook still installed is removed.
+void resetActivation();

@@ -1,6 +1,7 @@
 #include "engine/implicit_combiner.h"
 
 #include "definitions/definitions_table.h"
+#include "definitions/utf8.h"
 #include "engine/normalization.h"
 
 #include <algorithm>
@@ -90,14 +91,7 @@ bool inNumericEntry()
 void appendCodePoint(std::u16string& text, std::int32_t value)
 {
     const auto codePoint = static_cast<std::uint32_t>(value);
-    if (codePoint >= 0x10000 && codePoint < static_cast<std::uint32_t>(codePointLimit)) {
-        text.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-        text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-    } else if (codePoint < 0x10000) {
-        text.push_back(static_cast<char16_t>(codePoint));
-    } else {
-        text.push_back(u'\uFFFD');
-    }
+    appendUtf16(text, codePoint < static_cast<std::uint32_t>(codePointLimit) ? codePoint : 0xFFFD);
 }
 
 CombinerStatus numericStep(const std::u16string& token)

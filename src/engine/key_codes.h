@@ -52,6 +52,18 @@ inline constexpr std::uint64_t hotkeyControl = 0x200;
 inline constexpr std::uint64_t hotkeyAlt = 0x400;
 inline constexpr std::uint64_t hotkeyExtended = 0x800;
 
+// A key press in that encoding: the virtual key (0 to 255) with the Shift and
+// Ctrl held, and the Alt and extended flags of the key message.
+inline constexpr std::uint16_t hotkeyCode(unsigned virtualKey, bool shiftHeld, bool controlHeld, std::uint32_t keyFlags)
+{
+    std::uint64_t code = virtualKey & 0xFF;
+    if (shiftHeld) code |= hotkeyShift;
+    if (controlHeld) code |= hotkeyControl;
+    if (keyFlags & keyFlagAltDown) code |= hotkeyAlt;
+    if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
+    return static_cast<std::uint16_t>(code);
+}
+
 // Injected input records.
 inline constexpr std::uint32_t INPUT_KEYBOARD = 1;
 inline constexpr std::uint32_t KEYEVENTF_EXTENDEDKEY = 0x1;

@@ -25,12 +25,8 @@ unsigned virtualKeyOf(std::uintptr_t wParam)
 // The key message in the encoding of the Glyphon key setting.
 std::uint64_t eventKeyCode(unsigned virtualKey, std::uint32_t keyFlags)
 {
-    std::uint64_t code = virtualKey;
-    if (getKeyState(static_cast<int>(VK_SHIFT)) < 0) code |= hotkeyShift;
-    if (getKeyState(static_cast<int>(VK_CONTROL)) < 0) code |= hotkeyControl;
-    if (keyFlags & keyFlagAltDown) code |= hotkeyAlt;
-    if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
-    return code;
+    return hotkeyCode(virtualKey, getKeyState(static_cast<int>(VK_SHIFT)) < 0,
+                      getKeyState(static_cast<int>(VK_CONTROL)) < 0, keyFlags);
 }
 
 std::intptr_t consume(HookMessage& message)
@@ -47,6 +43,15 @@ void resetSequence()
     forgetWalkPosition();
     leftoverText.clear();
     resetCombiner();
+}
+
+void resetEngine()
+{
+    sequenceActive = false;
+    resetSequence();
+    suppressContextMenu = false;
+    keyDialogOpen = false;
+    injectedKeysToSkip = 0;
 }
 
 bool pressGlyphonKey(bool autoRepeat)

@@ -28,6 +28,10 @@ bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 // sequenceActive alone.
 void resetSequence();
 
+// The whole engine as at library load: no sequence, nothing typed, no
+// context menu to swallow, no key dialog open, no restore's keys to skip.
+void resetEngine();
+
 // A press (or an auto-repeat of the held key) and a release of the Glyphon
 // key, as dispatchKey handles them; a program can drive the engine with these
 // and processToken alone.

@@ -16,12 +16,7 @@ HotkeyKeyAction hotkeyKeyAction(unsigned virtualKey, bool shiftHeld, bool contro
     const bool altHeld = (keyFlags & keyFlagAltDown) != 0;
     const bool modified = shiftHeld || controlHeld || altHeld;
     const auto recorded = [&] {
-        std::uint64_t code = virtualKey & 0xFF;
-        if (shiftHeld) code |= hotkeyShift;
-        if (controlHeld) code |= hotkeyControl;
-        if (altHeld) code |= hotkeyAlt;
-        if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
-        return HotkeyKeyAction{HotkeyKeyKind::record, static_cast<std::uint16_t>(code)};
+        return HotkeyKeyAction{HotkeyKeyKind::record, hotkeyCode(virtualKey, shiftHeld, controlHeld, keyFlags)};
     };
     switch (virtualKey & 0xFF) {
     case VK_BACK:

@@ -84,8 +84,7 @@ void typeNames(const json& table)
     int typed = 0;
     for (const auto& [name, value] : table.items()) {
         if (!value.is_string() || ++typed > 16) continue;
-        sequenceActive = false;
-        resetSequence();
+        resetEngine();
         pressGlyphonKey();
         releaseGlyphonKey();
         for (const char32_t codePoint : utf8ToCodePoints(name)) {

@@ -161,13 +161,9 @@ SimulatedKey keyAt(std::uint8_t index)
     return standardKey(keys[index % keyCount]);
 }
 
-void resetEngine()
+void resetEngineAndSettings()
 {
-    sequenceActive = false;
-    resetSequence();
-    suppressContextMenu = false;
-    keyDialogOpen = false;
-    injectedKeysToSkip = 0;
+    resetEngine();
     resetSettings();
 }
 
@@ -177,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     useShippedDefinitions();
     if (size < 2) return 0;
-    resetEngine();
+    resetEngineAndSettings();
     resetSimulatedDesktop(data[1] & 1 ? SimulatedLayout::usInternational : SimulatedLayout::us);
     glyphonKey.set(glyphonKeys[data[0] % (sizeof glyphonKeys / sizeof glyphonKeys[0])]);
     simulatedDesktop.hook = checkingHook;

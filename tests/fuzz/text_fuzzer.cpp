@@ -82,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)combinedText();
 
     clearRecordedInput();
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     pressGlyphonKey();
     for (const std::u16string& token : tokens) {
         if (!sequenceActive) pressGlyphonKey();

@@ -4,7 +4,8 @@ validator does, and what the package promises besides:
 the zip opens; the DLL named after the entry's folder-name lies at its root;
 it is a PE32+ x86-64 DLL with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
 is the zip's SHA-256; the zip holds exactly the shipped files, the binaries
-stripped and importing no runtime DLL of mingw-w64."""
+stripped and importing no runtime DLL of mingw-w64; the licence carries the
+notices of the keysym list that glyphon.exe holds."""
 import hashlib
 import json
 import re
@@ -19,6 +20,8 @@ ZIP, ENTRY, HELP_PAGE = sys.argv[1:4]
 SHIPPED = {"Glyphon.dll", "glyphon.exe", "glyphon-default.jsonc", "userdefinitions-model.jsonc",
            "help.htm", "README.md", "CHANGELOG.md", "LICENSE.txt"}
 EXPORTS = {"setInfo", "getName", "getFuncsArray", "beNotified", "messageProc", "isUnicode"}
+X11PROTO_COPYRIGHT = "/usr/share/doc/x11proto-dev/copyright"
+KEYSYM_HEADER = "/usr/include/X11/keysymdef.h"
 MINGW_RUNTIME = {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"}
 
 
@@ -72,6 +75,20 @@ class ReleasePackage(unittest.TestCase):
             imported = {library.lower() for library in binary.imported_libraries()}
             self.assertTrue(imported, name + " imports nothing: the import table was not read")
             self.assertFalse(imported & MINGW_RUNTIME, name)
+
+    def test_the_licence_carries_the_notices_of_the_keysym_list(self):
+        # glyphon.exe holds the table made from x11proto-dev's keysymdef.h.
+        licence = self.archive.read("LICENSE.txt").decode("utf-8")
+        with open(X11PROTO_COPYRIGHT, encoding="utf-8") as stream:
+            stanza = stream.read().split("Files: *\n", 1)[1].split("\nLicense:", 1)[0]
+        holders = [line.strip() for line in stanza.splitlines() if line.startswith("\t")]
+        self.assertGreater(len(holders), 20, "the copyright file's form has changed")
+        with open(KEYSYM_HEADER, encoding="utf-8") as stream:
+            header = stream.read().split("*/", 1)[0]
+        header_notices = [line.strip() for line in header.splitlines() if line.startswith("Copyright")]
+        self.assertEqual(len(header_notices), 2)
+        for line in ["Copyright " + holder for holder in holders] + header_notices:
+            self.assertIn(line, licence)
 
     def test_the_user_guide_is_the_generated_page(self):
         with open(HELP_PAGE, "rb") as stream:

@@ -1,12 +1,14 @@
 // The example sequences that the documents show are true: each one, typed
 // through the engine with the shipped default definitions, gives what the
 // text says. The documents are the project's README, the README that ships
-// in the plug-in's folder, and the generated user guide help.htm.
+// in the plug-in's folder, the generated user guide help.htm and the
+// description in the Plugin Admin entry.
 //
 // How the documents write an example:
 //   Markdown:  `' e` → é          (keys separated by spaces, "→", the result)
 //              $ glyphon type "e '" "s s"   followed by one JSON string per sequence
 //   help.htm:  <kbd class="seq">' e</kbd> → <samp>é</samp>
+//   entry:     (- > gives →, ' e gives é)
 // "Enter" and "Space" stand for those keys; the rest is the notation of the
 // glyphon tool.
 #include "sequence_notation.h"
@@ -97,6 +99,19 @@ std::vector<Example> htmlExamples(const std::string& text)
     return examples;
 }
 
+// The Plugin Admin entry's description, one line as the entry holds it:
+// "(- > gives →, ' e gives é)": keys after "(" or ", ", "gives", the result.
+std::vector<Example> descriptionExamples(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::vector<Example> examples;
+    static const std::regex example("(?:\\(|, )([^(),]+?) gives ([^\\s,)]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), example); it != std::sregex_iterator(); ++it) {
+        examples.push_back({(*it)[1], (*it)[2], 1});
+    }
+    return examples;
+}
+
 // The keys in the tool's notation: "Enter" and "Space" become \r and \s.
 std::string notation(const std::string& keys)
 {
@@ -135,8 +150,7 @@ std::u16string typedByTheTool(const std::vector<std::u16string>& tokens)
         releaseGlyphonKey();
         typed += recordedText();
     }
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     clearRecordedInput();
     return typed;
 }
@@ -179,6 +193,12 @@ TEST_F(DocumentedExamples, ProjectReadme)
 TEST_F(DocumentedExamples, PluginReadme)
 {
     expectTrue("dist/Glyphon/README.md", markdownExamples(shipped::readText("README.md")));
+}
+
+TEST_F(DocumentedExamples, PluginAdminDescription)
+{
+    expectTrue("dist/plugin-admin-description.txt",
+               descriptionExamples(readFile(std::string(GLYPHON_SOURCE_DIR) + "/dist/plugin-admin-description.txt")));
 }
 
 TEST_F(DocumentedExamples, UserGuide)

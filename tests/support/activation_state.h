@@ -8,10 +8,7 @@
 
 inline void resetActivationState()
 {
-    if (keyboardHook != nullptr) {
-        removeMessageHook(keyboardHook);
-        keyboardHook = nullptr;
-    }
+    resetActivation();
     lockKeyEchoPending = false;
 }
 

@@ -10,11 +10,7 @@
 
 inline void resetEngineState()
 {
-    sequenceActive = false;
-    resetSequence();
-    suppressContextMenu = false;
-    keyDialogOpen = false;
-    injectedKeysToSkip = 0;
+    resetEngine();
     definitions = nullptr;
     implicitCombiningRules.clear();
     resetSettings();

@@ -65,8 +65,7 @@ inline Typed type(const std::vector<std::u16string>& tokens)
         processToken(tokens[i]);
         if (!sequenceActive) typed.tokensTaken = i + 1;
     }
-    sequenceActive = false;
-    resetSequence();
+    resetEngine();
     if (typed.tokensTaken) typed.text = recordedText();
     return typed;
 }

@@ -10,22 +10,18 @@
 #include "host/host_interface.h"
 #include "host/host_messages.h"
 #include "host/notification_record.h"
+#include "support/editor_order.h"
 
 void SimulatedHost::load()
 {
-    hostInterface::setInfo(data);
-    name = hostInterface::getName();
-    items = hostInterface::getFuncsArray(&itemCount);
-    // The host builds its Plugins menu from the records and writes each one's identifier.
-    for (int i = 0; i < itemCount; ++i) {
-        items[i].commandId = commandId(static_cast<std::size_t>(i));
-    }
+    items = loadInEditorOrder([this] { hostInterface::setInfo(data); }, [this] { name = hostInterface::getName(); },
+                              hostInterface::getFuncsArray, itemCount);
 }
 
 void SimulatedHost::start()
 {
     load();
-    notify(NPPN_READY);
+    startInEditorOrder([this](std::uint32_t code) { notify(code); });
 }
 
 void SimulatedHost::runCommand(std::size_t item)
@@ -49,8 +45,7 @@ void SimulatedHost::notifyFrom(WindowHandle sender, std::uint32_t code, BufferId
 
 void SimulatedHost::shutDown()
 {
-    notify(NPPN_BEFORESHUTDOWN);
-    notify(NPPN_SHUTDOWN);
+    shutDownInEditorOrder([this](std::uint32_t code) { notify(code); });
 }
 
 void SimulatedHost::writeDefaultFile(std::string_view text)

@@ -1,9 +1,7 @@
 #pragma once
 // The host's side of the plug-in's life, driven through the bodies of the
-// exports in the host's order: load (setInfo, getName, getFuncsArray, then the
-// menu built and its command identifiers written), NPPN_READY, menu commands
-// through the FuncItem pointers, notifications, and shutdown
-// (NPPN_BEFORESHUTDOWN, NPPN_SHUTDOWN). Its host double answers the messages;
+// exports in the editor's order (support/editor_order.h): load, NPPN_READY,
+// menu commands through the FuncItem pointers, notifications, and shutdown. Its host double answers the messages;
 // its editing views take the text; the plug-in home and configuration
 // directories lie in a fresh test folder.
 // Every process-wide record is as at library load when it is made, and is put
@@ -21,6 +19,7 @@
 #include "settings/configuration_file.h"
 #include "platform/sim/editing_views.h"
 #include "support/activation_state.h"
+#include "support/editor_order.h"
 #include "support/engine_state.h"
 #include "support/host_window.h"
 #include "support/scripted_user_scope.h"
@@ -45,9 +44,6 @@ inline void resetPluginRecords()
 
 class SimulatedHost {
 public:
-    // The identifier the host writes into item i is firstCommandId + i.
-    static constexpr int firstCommandId = 22001;
-
     SimulatedHost()
     {
         hostDouble.pluginHomePath = folder.hostPath(u"plugins");
@@ -73,7 +69,8 @@ public:
     // NPPN_BEFORESHUTDOWN, then NPPN_SHUTDOWN.
     void shutDown();
 
-    int commandId(std::size_t item) const { return firstCommandId + static_cast<int>(item); }
+    // The identifier the host writes into an item (a separator gets none).
+    int commandId(std::size_t item) const { return editorCommandId(item); }
     bool checked(std::size_t item) const { return hostDouble.isChecked(commandId(item)); }
 
     // The shipped files' folder and the configuration file.

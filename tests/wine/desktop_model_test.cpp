@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/sim/simulated_desktop.h"
-#include "platform/sim/simulated_keyboard.h"
+#include "platform/sim/simulated_layouts.h"
 
 namespace {
 

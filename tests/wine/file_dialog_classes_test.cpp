@@ -2,6 +2,7 @@
 // interfaces and reference count, the construction and its failure, the
 // preset folder and name, the file types, the result and the runtime error.
 #include "platform/win32/file_dialog_classes.h"
+#include "platform/win32/wide_text.h"
 
 #include "platform/sim/scripted_user.h"
 #include "support/component_system.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 // The folder the dialog will open in, as a file-system path.
 std::wstring folderOf(IFileDialog* dialog)

@@ -87,9 +87,7 @@ protected:
         for (int attempt = 0; attempt < 5; ++attempt) {
             sendKey(VK_SHIFT, true);
             focusEdit();
-            sequenceActive = false;
-            resetSequence();
-            injectedKeysToSkip = 0;
+            resetEngine();
             SetWindowTextW(edit, L"");
             editKeyPresses.clear();
             editLostFocus = false;

@@ -5,7 +5,6 @@
 
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
-#include "engine/text_output.h"
 #include "platform/sim/recorded_input.h"
 #include "sequence_notation.h"
 
@@ -14,10 +13,7 @@ namespace {
 // Every sequence stands alone: nothing of the previous one is left.
 void freshEngineState()
 {
-    sequenceActive = false;
-    suppressContextMenu = false;
-    injectedKeysToSkip = 0;
-    resetSequence();
+    resetEngine();
     clearRecordedInput();
 }
 

@@ -7,49 +7,11 @@
 namespace {
 
 // Length of the well-formed UTF-8 sequence at text[i], or 0 when the byte
-// there begins none (the ranges of the Unicode Standard, Table 3-7).
+// there begins none.
 std::size_t wellFormedLength(std::string_view text, std::size_t i)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const std::size_t left = text.size() - i;
-    const auto continuation = [&](std::size_t k, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return k < left && byte(i + k) >= low && byte(i + k) <= high;
-    };
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return continuation(1, low, high) && continuation(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-char32_t decodeAt(std::string_view text, std::size_t i, std::size_t length)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
-    switch (length) {
-    case 1: return byte(0);
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    default: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    }
-}
-
-void appendUnits(std::u16string& token, char32_t c)
-{
-    if (c >= 0x10000) {
-        token += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        token += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-        token += static_cast<char16_t>(c);
-    }
+    char32_t ignored = 0;
+    return decodeUtf8At(text, i, ignored);
 }
 
 int hexDigitValue(char c)
@@ -120,9 +82,9 @@ ParsedSequence parseSequence(std::string_view text)
             continue;
         }
         if (c != '\\') {
-            const std::size_t length = wellFormedLength(text, i);
-            appendUnits(token, decodeAt(text, i, length));
-            i += length;
+            char32_t character = 0;
+            i += decodeUtf8At(text, i, character);
+            appendUtf16(token, character);
             continue;
         }
         // An escape.
@@ -163,8 +125,8 @@ ParsedSequence parseSequence(std::string_view text)
         }
         const std::string escape(text.substr(i, close + 1 - i));
         if (tooLarge) return failure(text, i, escape + " is beyond U+10FFFF, the last code point");
-        if (value >= 0xD800 && value <= 0xDFFF) return failure(text, i, escape + " is a surrogate, not a character");
-        appendUnits(token, value);
+        if (isSurrogate(value)) return failure(text, i, escape + " is a surrogate, not a character");
+        appendUtf16(token, value);
         i = close + 1;
     }
     result.tokens.push_back(std::move(token));
@@ -198,26 +160,10 @@ void appendNotationCharacter(std::string& out, char32_t c)
 
 } // namespace
 
-namespace {
-
-// A byte that begins no well-formed sequence stands as U+FFFD.
-std::u32string charactersOf(std::string_view text)
-{
-    std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = wellFormedLength(text, i);
-        characters += length == 0 ? U'\xFFFD' : decodeAt(text, i, length);
-        i += length == 0 ? 1 : length;
-    }
-    return characters;
-}
-
-} // namespace
-
 std::string tokenNotation(std::string_view token)
 {
     std::string out;
-    for (const char32_t c : charactersOf(token)) appendNotationCharacter(out, c);
+    for (const char32_t c : utf8ToCodePoints(token)) appendNotationCharacter(out, c);
     return out;
 }
 

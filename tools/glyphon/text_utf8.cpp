@@ -11,10 +11,10 @@ std::string fromUtf16(const std::u16string& text, bool keepUnpairedSurrogates)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         char32_t c = unit;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+        if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            c = surrogatePairCodePoint(unit, text[i + 1]);
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF && !keepUnpairedSurrogates) {
+        } else if (isSurrogate(unit) && !keepUnpairedSurrogates) {
             c = 0xFFFD;
         }
         appendUtf8(out, c);

@@ -55,12 +55,7 @@ void controlKeyDown(SimulatedKeyDialog& dialog, unsigned key, std::uint32_t keyF
         dialog.code = 0;
         return;
     }
-    std::uint64_t code = key;
-    if (shift) code |= hotkeyShift;
-    if (control) code |= hotkeyControl;
-    if (alt) code |= hotkeyAlt;
-    if (keyFlags & keyFlagExtended) code |= hotkeyExtended;
-    dialog.code = static_cast<std::uint16_t>(code);
+    dialog.code = hotkeyCode(key, shift, control, keyFlags);
 }
 
 void endDialog(SimulatedKeyDialog& dialog, int result)

@@ -1,7 +1,7 @@
 // The engine's keyboard service on the simulated keyboard.
 #include "engine/keyboard.h"
 
-#include "platform/sim/simulated_keyboard.h"
+#include "platform/sim/simulated_layouts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,15 +4,14 @@
 // exceed the final length.
 #include "engine/normalization.h"
 
+#include "definitions/utf8.h"
+
 #include <string>
 #include <vector>
 
 #include <utf8proc.h>
 
 namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // U+FDD0 to U+FDEF, and the last two code points of every plane.
 bool isNoncharacter(utf8proc_int32_t codePoint)
@@ -27,9 +26,9 @@ bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32
     for (int i = 0; i < length; ++i) {
         const char16_t unit = source[i];
         if (isHighSurrogate(unit) && i + 1 < length && isLowSurrogate(source[i + 1])) {
-            codePoints.push_back(0x10000 + ((unit - 0xD800) << 10) + (source[i + 1] - 0xDC00));
+            codePoints.push_back(static_cast<utf8proc_int32_t>(surrogatePairCodePoint(unit, source[i + 1])));
             ++i;
-        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+        } else if (isSurrogate(unit)) {
             return false;
         } else {
             codePoints.push_back(unit);
@@ -71,13 +70,7 @@ bool nfc(const char16_t* source, int length, std::u16string& result)
     }
     result.clear();
     for (utf8proc_ssize_t i = 0; i < composed; ++i) {
-        const auto codePoint = static_cast<char32_t>(buffer[static_cast<std::size_t>(i)]);
-        if (codePoint >= 0x10000) {
-            result.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-            result.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-        } else {
-            result.push_back(static_cast<char16_t>(codePoint));
-        }
+        appendUtf16(result, static_cast<char32_t>(buffer[static_cast<std::size_t>(i)]));
     }
     return true;
 }

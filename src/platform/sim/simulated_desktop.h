@@ -14,7 +14,7 @@
 
 #include "engine/input_injection.h"
 #include "engine/message_hook_chain.h"
-#include "platform/sim/simulated_keyboard.h"
+#include "platform/sim/simulated_layouts.h"
 
 struct DeliveredMessage {
     std::uint32_t message = 0;

@@ -47,21 +47,3 @@ void applyKeyToThreadState(unsigned virtualKey, unsigned scanCode, bool extended
     }
     state[key] &= 0x7F;
 }
-
-SimulatedKey standardKey(unsigned virtualKey)
-{
-    struct Entry {
-        unsigned virtualKey, scanCode;
-        bool extended;
-    };
-    static const Entry extendedKeys[] = {
-        {0x2D, 0x52, true}, {0x2E, 0x53, true}, {0x24, 0x47, true}, {0x23, 0x4F, true},
-        {0x21, 0x49, true}, {0x22, 0x51, true}, {0x25, 0x4B, true}, {0x26, 0x48, true},
-        {0x27, 0x4D, true}, {0x28, 0x50, true}, {0x5D, 0x5D, true}, {0x5B, 0x5B, true},
-        {0x90, 0x45, true}, {0x6F, 0x35, true},
-    };
-    for (const Entry& entry : extendedKeys) {
-        if (entry.virtualKey == virtualKey) return {entry.virtualKey, entry.scanCode, true};
-    }
-    return {virtualKey, simulatedScanCode(virtualKey), false};
-}

@@ -1,7 +1,7 @@
 // The two simulated layouts: characters, dead keys and their combinations,
 // scan codes and key names, after the system's US and US International
 // layouts.
-#include "platform/sim/simulated_keyboard.h"
+#include "platform/sim/simulated_layouts.h"
 
 #include "engine/key_codes.h"
 
@@ -152,6 +152,24 @@ int translateKey(unsigned virtualKey, const std::uint8_t keyState[256], char16_t
     }
     const char16_t both[2] = {accent, character};
     return writeUnits(std::u16string_view(both, 2), buffer, bufferSize);
+}
+
+SimulatedKey standardKey(unsigned virtualKey)
+{
+    struct Entry {
+        unsigned virtualKey, scanCode;
+        bool extended;
+    };
+    static const Entry extendedKeys[] = {
+        {0x2D, 0x52, true}, {0x2E, 0x53, true}, {0x24, 0x47, true}, {0x23, 0x4F, true},
+        {0x21, 0x49, true}, {0x22, 0x51, true}, {0x25, 0x4B, true}, {0x26, 0x48, true},
+        {0x27, 0x4D, true}, {0x28, 0x50, true}, {0x5D, 0x5D, true}, {0x5B, 0x5B, true},
+        {0x90, 0x45, true}, {0x6F, 0x35, true},
+    };
+    for (const Entry& entry : extendedKeys) {
+        if (entry.virtualKey == virtualKey) return {entry.virtualKey, entry.scanCode, true};
+    }
+    return {virtualKey, simulatedScanCode(virtualKey), false};
 }
 
 unsigned simulatedScanCode(unsigned virtualKey)

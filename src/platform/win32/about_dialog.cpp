@@ -8,6 +8,7 @@
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/win32/dialog_activation.h"
+#include "platform/win32/wide_text.h"
 #include "ui/about_commands.h"
 #include "ui/about_text.h"
 #include "ui/dialog_placement.h"
@@ -28,10 +29,9 @@ void initialise(HWND dialog)
 {
     centerDialog(dialog);
     const std::u16string& text = builtAboutText();
-    const std::wstring shown(text.begin(), text.end());
-    SetDlgItemTextW(dialog, aboutTextControl, shown.c_str());
-    const std::wstring helpNote(std::begin(helpLinkNote), std::end(helpLinkNote) - 1);
-    const std::wstring moreNote(std::begin(moreAboutLinkNote), std::end(moreAboutLinkNote) - 1);
+    SetDlgItemTextW(dialog, aboutTextControl, wide(text).c_str());
+    const std::wstring helpNote = wide(helpLinkNote);
+    const std::wstring moreNote = wide(moreAboutLinkNote);
     SendDlgItemMessageW(dialog, helpLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(helpNote.c_str()));
     SendDlgItemMessageW(dialog, moreAboutLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(moreNote.c_str()));
     sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));

@@ -1,5 +1,6 @@
 #include "platform/win32/file_dialog_classes.h"
 
+#include "platform/win32/wide_text.h"
 #include <shlwapi.h>
 
 #include <stdexcept>
@@ -8,13 +9,6 @@
 #include "ui/file_dialog_failure.h"
 #include "ui/file_type_filters.h"
 #include "ui/preset_file.h"
-
-namespace {
-
-std::u16string portable(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-} // namespace
 
 IFACEMETHODIMP FileDialogBase::QueryInterface(REFIID riid, void** object)
 {

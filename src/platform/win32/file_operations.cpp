@@ -3,11 +3,7 @@
 
 #include <windows.h>
 
-namespace {
-
-std::wstring wide(const std::u16string& path) { return std::wstring(path.begin(), path.end()); }
-
-} // namespace
+#include "platform/win32/wide_text.h"
 
 std::int64_t lastWriteTime(const std::u16string& path)
 {

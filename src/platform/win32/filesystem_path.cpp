@@ -2,13 +2,14 @@
 // surrogate outside a pair, which the file system accepts in names.
 #include "host/filesystem_path.h"
 
+#include "platform/win32/wide_text.h"
+
 std::filesystem::path toFilesystemPath(const std::u16string& path)
 {
-    return std::filesystem::path(std::wstring(path.begin(), path.end()));
+    return std::filesystem::path(wide(path));
 }
 
 std::u16string fromFilesystemPath(const std::filesystem::path& path)
 {
-    const std::wstring& native = path.native();
-    return std::u16string(native.begin(), native.end());
+    return portable(path.native());
 }

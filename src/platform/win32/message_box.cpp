@@ -3,13 +3,14 @@
 #include "ui/message_box.h"
 
 #include "platform/win32/dialog_activation.h"
+#include "platform/win32/wide_text.h"
 
 #include <string>
 
 MessageBoxAnswer showMessageBox(const MessageBoxRequest& request)
 {
-    const std::wstring caption(request.caption.begin(), request.caption.end());
-    const std::wstring text(request.text.begin(), request.text.end());
+    const std::wstring caption = wide(request.caption);
+    const std::wstring text = wide(request.text);
     const UINT style = static_cast<UINT>(request.icon) | static_cast<UINT>(request.buttons) |
                        static_cast<UINT>(request.defaultButton);
     const DialogActivation activation;

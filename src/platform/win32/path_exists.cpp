@@ -4,8 +4,9 @@
 
 #include <shlwapi.h>
 
+#include "platform/win32/wide_text.h"
+
 bool pathExists(const std::u16string& path)
 {
-    const std::wstring wide(path.begin(), path.end());
-    return PathFileExistsW(wide.c_str()) != FALSE;
+    return PathFileExistsW(wide(path).c_str()) != FALSE;
 }

@@ -4,10 +4,9 @@
 
 #include <shellapi.h>
 
-#include <string>
+#include "platform/win32/wide_text.h"
 
 void shellOpen(const std::u16string& path)
 {
-    const std::wstring file(path.begin(), path.end());
-    ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, nullptr, wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

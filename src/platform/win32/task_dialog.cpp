@@ -3,6 +3,7 @@
 #include "ui/task_dialog.h"
 
 #include "platform/win32/dialog_activation.h"
+#include "platform/win32/wide_text.h"
 
 #include <commctrl.h>
 
@@ -29,9 +30,9 @@ PCWSTR systemIcon(TaskDialogIcon icon)
 
 TaskDialogAnswer showTaskDialog(const TaskDialogRequest& request)
 {
-    const std::wstring title(request.title.begin(), request.title.end());
-    const std::wstring instruction(request.mainInstruction.begin(), request.mainInstruction.end());
-    const std::wstring content(request.content.begin(), request.content.end());
+    const std::wstring title = wide(request.title);
+    const std::wstring instruction = wide(request.mainInstruction);
+    const std::wstring content = wide(request.content);
     const DialogActivation activation;
     int pressed = 0;
     if (FAILED(TaskDialog(static_cast<HWND>(request.owner), nullptr, title.c_str(), instruction.c_str(),

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "definitions/utf8.h"
+
 #include <climits>
 
 namespace {
@@ -11,7 +13,6 @@ namespace {
 // between whole characters.
 constexpr std::size_t largestPiece = INT_MAX / 4;
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 void appendPiece(std::string& out, std::u16string_view piece)

@@ -5,17 +5,11 @@
 #include "host/host_context.h"
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/file_dialog_classes.h"
+#include "platform/win32/wide_text.h"
 #include "settings/settings.h"
 #include "ui/user_definitions_choice.h"
 
 #include <string>
-
-namespace {
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-std::u16string portable(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-
-} // namespace
 
 void selectUserDefinitionsFile()
 {

@@ -1,6 +1,7 @@
 #include "support/win32/file_chooser_driver.h"
 
 #include "platform/sim/scripted_user.h"
+#include "platform/win32/wide_text.h"
 #include "support/win32/dialog_windows.h"
 
 #include <windows.h>
@@ -35,9 +36,6 @@ struct Driven {
 };
 
 Driven driven;
-
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-std::u16string portable(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
 struct Found {
     DialogKind kind;

@@ -8,13 +8,13 @@
 
 #include "host/editor_messages.h"
 #include "plugin_file_check.h"
+#include "support/editor_order.h"
 #include "plugin_function.h"
 #include "message_pump.h"
 
 namespace {
 
 const wchar_t mainClass[] = L"GlyphonTestHostMain";
-constexpr int firstPluginCommand = 22000; // where the editor starts numbering plug-in commands
 constexpr int findEditId = 1001;
 
 // The editor's notification record: the Windows notification header first,
@@ -231,14 +231,21 @@ bool TestHost::loadPlugin(const std::wstring& name)
     data.nppHandle = window;
     data.scintillaMainHandle = views[0]->handle();
     data.scintillaSecondHandle = views[1]->handle();
-    calls.push_back("setInfo");
-    setInfo(data);
-    calls.push_back("getName");
-    const wchar_t* answered = getName();
-    pluginName = answered != nullptr ? answered : L"";
-    calls.push_back("getFuncsArray");
-    itemCount = 0;
-    items = getFuncsArray(&itemCount);
+    items = loadInEditorOrder(
+        [&] {
+            calls.push_back("setInfo");
+            setInfo(data);
+        },
+        [&] {
+            calls.push_back("getName");
+            const wchar_t* answered = getName();
+            pluginName = answered != nullptr ? answered : L"";
+        },
+        [&](int* count) {
+            calls.push_back("getFuncsArray");
+            return getFuncsArray(count);
+        },
+        itemCount);
     buildMenu();
     return true;
 }
@@ -253,7 +260,6 @@ void TestHost::buildMenu()
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        item.commandId = firstPluginCommand + index;
         const std::wstring text(item.itemName, std::find(item.itemName, item.itemName + menuItemNameLength, u'\0'));
         AppendMenuW(menu, MF_STRING | (item.initialCheck ? MF_CHECKED : 0), static_cast<UINT_PTR>(item.commandId),
                     text.c_str());
@@ -275,6 +281,11 @@ void TestHost::notify(UINT code, HWND from, UINT_PTR id)
     record.header.code = code;
     calls.push_back("beNotified " + std::to_string(code));
     beNotified(&record);
+}
+
+void TestHost::ready()
+{
+    startInEditorOrder([this](UINT code) { notify(code); });
 }
 
 void TestHost::runMenuCommand(std::size_t item)
@@ -301,8 +312,7 @@ void TestHost::closeDocument(BufferId buffer)
 
 void TestHost::shutDown()
 {
-    notify(NPPN_BEFORESHUTDOWN);
-    notify(NPPN_SHUTDOWN);
+    shutDownInEditorOrder([this](UINT code) { notify(code); });
     calls.push_back("FreeLibrary");
     FreeLibrary(module);
     module = nullptr;

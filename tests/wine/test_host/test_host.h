@@ -86,7 +86,7 @@ public:
     // Sends a notification: the header's sender is the main window unless
     // another is given; `id` is the sender identifier (a buffer ID for file notifications).
     void notify(UINT code, HWND from = nullptr, UINT_PTR id = 0);
-    void ready() { notify(NPPN_READY); }
+    void ready();
 
     // Runs a menu command as the editor does: WM_COMMAND with the item's
     // identifier to the main window, which calls the item's function.

@@ -144,10 +144,10 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (wParam >= 0x20 || wParam == L'\t') {
             // A high surrogate waits for its partner.
             const auto unit = static_cast<char16_t>(wParam);
-            if (unit >= 0xD800 && unit < 0xDC00) {
+            if (isHighSurrogate(unit)) {
                 pendingHigh = unit;
-            } else if (unit >= 0xDC00 && unit < 0xE000 && pendingHigh != 0) {
-                appendUtf8(text, 0x10000 + ((static_cast<char32_t>(pendingHigh) - 0xD800) << 10) + (unit - 0xDC00));
+            } else if (isLowSurrogate(unit) && pendingHigh != 0) {
+                appendUtf8(text, surrogatePairCodePoint(pendingHigh, unit));
                 pendingHigh = 0;
             } else {
                 appendUtf8(text, unit);
