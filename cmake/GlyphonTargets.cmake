@@ -36,13 +36,17 @@ function(glyphon_target_defaults target)
   endif()
 endfunction()
 
-# The portable core and the platform services call each other (a service
-# calls back into the core, as the About dialog calls its commands), so no
-# order of the static libraries suits every program: let the linker search
-# them as one group. The C++ runtime goes into the group too, so that a
-# library template instantiated by the runtime is taken from there, not from
-# whichever object of the core happens to hold a copy (which would pull in
-# that object's own platform services).
+# The one link group of the project, around every program's libraries. The
+# platform services are chosen per program (the tool's recording injection,
+# the tests' simulated forms), so no library of the core names the service it
+# needs, and the core holds both sides of each service: what calls it (the
+# engine's output calls the injection, the commands run the dialogs) and what
+# it calls (the engine's hook procedure, the UTF-8 coders, the dialogs'
+# decisions). No single order of the static libraries serves every program,
+# so the linker searches them as one group. The C++ runtime goes into the
+# group too, so that a library template instantiated by the runtime is taken
+# from there, not from whichever object of the core happens to hold a copy
+# (which would pull in that object's own platform services).
 if(WIN32)
   set(glyphon_group_end "-Wl,--end-group")
 else()

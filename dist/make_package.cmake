@@ -16,12 +16,12 @@ foreach(binary ${dll_name} ${tool_name})
 endforeach()
 
 file(GLOB entries RELATIVE ${PACKAGE_DIR} ${PACKAGE_DIR}/*)
-list(SORT entries)
 get_filename_component(zip_dir ${ZIP} DIRECTORY)
 file(MAKE_DIRECTORY ${zip_dir})
 file(REMOVE ${ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${entries}
-  WORKING_DIRECTORY ${PACKAGE_DIR} RESULT_VARIABLE failed)
+# Fixed order, times and modes, so that two builds of one commit give one zip.
+execute_process(COMMAND ${PYTHON} ${ZIP_WRITER} ${ZIP} ${PACKAGE_DIR} "${SOURCE_DATE_EPOCH}" ${entries}
+  RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot write ${ZIP}")
 endif()

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
+source scripts/release-time.sh
 
 for preset in linux win64; do
   cmake --preset "$preset" >/dev/null

@@ -2,24 +2,56 @@
 
 #include "host/menu_table.h"
 #include "settings/settings.h"
-#include "ui/glyphon_key_dialog.h"
 
 MessageHookHandle keyboardHook = nullptr;
 
-void toggleActivation()
+namespace {
+
+bool keyAssigned(std::uint64_t key) { return (key & 0xFF) != 0; }
+
+} // namespace
+
+ActivationStep toggleStep(bool enabled, std::uint64_t key, bool hookInstalled)
 {
-    // Switching on without a key asks for one; the dialog's OK switches on.
-    if (!glyphonEnabled.get() && (glyphonKey.get() & 0xFF) == 0) {
-        showGlyphonKeyDialog();
-        return;
+    if (!enabled && !keyAssigned(key)) {
+        return ActivationStep::askForKey;
     }
-    // The hook's presence decides, not the setting: they differ after a
-    // start whose definitions did not load.
-    if (keyboardHook != nullptr) {
-        removeMessageHook(keyboardHook);
-        keyboardHook = nullptr;
-    } else {
+    return hookInstalled ? ActivationStep::remove : ActivationStep::install;
+}
+
+ActivationStep keyChosenStep(bool enabled, std::uint64_t key, bool hookInstalled)
+{
+    if (!keyAssigned(key)) {
+        // Also when the setting is on without a hook (the definitions did not
+        // load at start-up), where the toggle would install one.
+        return hookInstalled || enabled ? ActivationStep::switchOff : ActivationStep::nothing;
+    }
+    return enabled ? ActivationStep::nothing : toggleStep(enabled, key, hookInstalled);
+}
+
+ActivationStep currentToggleStep()
+{
+    return toggleStep(glyphonEnabled.get(), glyphonKey.get(), keyboardHook != nullptr);
+}
+
+ActivationStep currentKeyChosenStep()
+{
+    return keyChosenStep(glyphonEnabled.get(), glyphonKey.get(), keyboardHook != nullptr);
+}
+
+void switchActivation(ActivationStep step)
+{
+    switch (step) {
+    case ActivationStep::install:
         keyboardHook = installMessageHook();
+        break;
+    case ActivationStep::remove:
+    case ActivationStep::switchOff:
+        resetActivation();
+        break;
+    case ActivationStep::askForKey:
+    case ActivationStep::nothing:
+        return;
     }
     glyphonEnabled.set(keyboardHook != nullptr);
     setMenuItemCheck(menuEnabledItem, glyphonEnabled.get());

@@ -24,6 +24,11 @@ void recordWatchEvent(WatchEvent event, BufferId buffer)
     const WatchState after = watchAfter({pendingBufferId, offerOnClose}, event, buffer);
     pendingBufferId = after.pendingBufferId;
     offerOnClose = after.offerOnClose;
+    // A path belongs to the buffer it was captured for: a new watch, or the
+    // end of one, leaves none to offer.
+    if (event != WatchEvent::offerMade) {
+        pendingBufferPath.clear();
+    }
 }
 
 void resetAdoptionWatch()

@@ -12,7 +12,8 @@
 //
 // So a document made from the model is asked about at each save and never at
 // its close; a file opened with "Edit" at each save, or once after its close
-// if it was never saved. One document is watched at a time: a newer watch
+// if it was never saved and the host named its path before closing it (no
+// path known: no question). One document is watched at a time: a newer watch
 // replaces an older one.
 #include <string>
 
@@ -37,7 +38,8 @@ struct WatchState {
 // The table above: the watch after an event (buffer: B of the first two rows).
 WatchState watchAfter(WatchState before, WatchEvent event, BufferId buffer = 0);
 
-// Applies one event of the table to the process-wide watch.
+// Applies one event of the table to the process-wide watch. Every event but
+// the offer also forgets the captured path, which belonged to the old watch.
 void recordWatchEvent(WatchEvent event, BufferId buffer = 0);
 
 // Nothing watched, no path: the state at library load.

@@ -1,7 +1,20 @@
 #pragma once
-// The host's directories, asked of the main window in two steps (the length
-// with a null buffer, then the text). Empty when the host reports none.
+// Strings the host answers, asked of the main window in two steps: the
+// length with a null buffer, then the text into a buffer of that length plus
+// one. Empty when the host reports no length.
+#include <cstdint>
 #include <string>
+
+#include "host/host_types.h"
+
+// One two-step question: lengthWParam with the null buffer, then textWParam
+// (asked with the length) with the buffer.
+std::u16string askHostText(std::uint32_t message, std::uintptr_t lengthWParam,
+                           std::uintptr_t (*textWParam)(std::uintptr_t length, std::uintptr_t lengthWParam));
 
 std::u16string pluginHomePath();         // NPPM_GETPLUGINHOMEPATH: one folder per plug-in
 std::u16string pluginsConfigDirectory(); // NPPM_GETPLUGINSCONFIGDIR: no trailing separator
+
+// NPPM_GETFULLPATHFROMBUFFERID: the buffer's full path; empty also for a
+// buffer the host does not know (it answers -1).
+std::u16string bufferFullPath(BufferId buffer);

@@ -1,14 +1,14 @@
 #include "settings/configuration_file.h"
 
-#include "definitions/definitions_reader.h"
 #include "host/filesystem_path.h"
 #include "host/host_context.h"
 #include "host/host_paths.h"
 #include "settings/configuration_checks.h"
 #include "settings/configuration_messages.h"
 #include "settings/file_operations.h"
+#include "settings/json_with_comments.h"
+#include "settings/message_box.h"
 #include "settings/settings.h"
-#include "ui/message_box.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +113,7 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
     const bool complete = readWhole(stream, text);
     // The same reader as for definitions files: JSON with comments, strict.
     const nlohmann::json parsed =
-        complete ? parseDefinitions(text) : nlohmann::json(nlohmann::json::value_t::discarded);
+        complete ? parseJsonWithComments(text) : nlohmann::json(nlohmann::json::value_t::discarded);
     const ConfigurationVerdict verdict = checkConfiguration(parsed);
     if (verdict == ConfigurationVerdict::accepted) {
         configuration.merge_patch(parsed);

@@ -23,3 +23,11 @@ TaskDialogRequest invalidJsonWarning(const std::u16string& path, WindowHandle ow
     request.icon = TaskDialogIcon::warning;
     return request;
 }
+
+TaskDialogRequest cannotOpenFileWarning(const std::u16string& path, WindowHandle owner)
+{
+    TaskDialogRequest request = invalidJsonWarning(path, owner);
+    request.mainInstruction = u"Cannot open file";
+    request.content = u"\"" + path + u"\" cannot be opened.";
+    return request;
+}

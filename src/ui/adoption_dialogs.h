@@ -10,3 +10,7 @@ TaskDialogRequest adoptionQuestion(const std::u16string& path, WindowHandle owne
 
 // "Invalid JSON file" with one OK button and the warning icon.
 TaskDialogRequest invalidJsonWarning(const std::u16string& path, WindowHandle owner);
+
+// "Cannot open file" with one OK button and the warning icon: the file to
+// adopt vanished or cannot be read, and nothing is adopted.
+TaskDialogRequest cannotOpenFileWarning(const std::u16string& path, WindowHandle owner);

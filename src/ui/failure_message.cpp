@@ -2,7 +2,7 @@
 
 #include "host/host_context.h"
 #include "settings/text_conversion.h"
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 
 #include <exception>
 
@@ -17,10 +17,24 @@ std::u16string currentExceptionText()
     }
 }
 
+std::u16string exceptionText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (...) {
+        return currentExceptionText();
+    }
+}
+
 void showFailureMessage(const std::u16string& text)
 {
+    showFailureMessage(text, host.mainWindow);
+}
+
+void showFailureMessage(const std::u16string& text, WindowHandle owner)
+{
     MessageBoxRequest request;
-    request.owner = host.mainWindow;
+    request.owner = owner;
     request.caption = u"Glyphon";
     request.text = text;
     request.icon = MessageBoxIcon::warning;

@@ -2,9 +2,12 @@
 
 #include "engine/activation.h"
 #include "engine/key_intake.h"
+#include "host/host_context.h"
 #include "settings/settings.h"
 #include "ui/failure_message.h"
 #include "ui/key_dialog_window.h"
+
+#include <exception>
 
 namespace {
 
@@ -31,32 +34,28 @@ KeyDialogCommand keyDialogCommand(std::uintptr_t wParam)
     }
 }
 
-std::uintptr_t keyDialogInitialCode()
+void applyKeyDialogOutcome(KeyDialogOutcome& outcome)
 {
-    return static_cast<std::uintptr_t>(glyphonKey.get());
-}
-
-void acceptGlyphonKey(std::intptr_t hotkeyAnswer)
-{
-    glyphonKey.set(static_cast<std::uint64_t>(hotkeyAnswer) & 0xFFFF);
-}
-
-void applyKeyDialogResult(int result)
-{
-    if (result != keyDialogOk) return;
-    const bool hasKey = (glyphonKey.get() & 0xFF) != 0;
-    if (hasKey != glyphonEnabled.get()) {
-        toggleActivation();
+    if (outcome.failure || outcome.result != keyDialogOk) return;
+    // Storing the key is the end of OK: a failure there ends the dialog as
+    // Cancel, as one inside it does.
+    try {
+        glyphonKey.set(outcome.code);
+    } catch (...) {
+        outcome.result = keyDialogCancel;
+        outcome.failure = std::current_exception();
+        return;
     }
+    switchActivation(currentKeyChosenStep());
 }
 
 void showGlyphonKeyDialog()
 {
     const KeyDialogOpenScope open;
-    const KeyDialogOutcome outcome = runGlyphonKeyDialog();
+    KeyDialogOutcome outcome = runGlyphonKeyDialog(
+        {host.mainWindow, host.moduleInstance, static_cast<std::uintptr_t>(glyphonKey.get())});
+    applyKeyDialogOutcome(outcome);
     if (outcome.failure) {
-        showFailureMessage(*outcome.failure);
-        return;
+        showFailureMessage(exceptionText(outcome.failure));
     }
-    applyKeyDialogResult(outcome.result);
 }

@@ -1,21 +1,25 @@
 #pragma once
 // The Glyphon key dialog: a modal dialog (template 102) holding the system's
 // hot-key control, in which the user picks the key that begins a sequence.
-// OK stores the control's code in glyphonKey and then brings the activation
-// in line with it (no key: off; a key while off: on); Cancel, the close box
-// and a dialog that cannot appear change nothing. While it runs,
-// keyDialogOpen lets every key pass the key intake unexamined.
+// The command builds the request (glyphonKey shown), the platform runs the
+// dialog (ui/key_dialog_window.h), and the command applies the outcome: OK
+// stores the control's code in glyphonKey and then brings the activation in
+// line with it (engine/activation.h: no key, off; a key while off, on);
+// Cancel, the close box and a dialog that cannot appear change nothing.
+// While it runs, keyDialogOpen lets every key pass the key intake unexamined.
 //
 // The dialog procedure, by message:
-// | WM_INITDIALOG  | centerDialog; subclass control 1011 (id 1); HKM_SETHOTKEY with glyphonKey; |
-// |                | NPPM_DARKMODESUBCLASSANDTHEME (dmfInit, the dialog); TRUE                   |
-// | WM_COMMAND 1   | HKM_GETHOTKEY, stored in glyphonKey; ends with 0 (OK); TRUE                 |
+// | WM_INITDIALOG  | centerDialog; subclass control 1011 (id 1); HKM_SETHOTKEY with the        |
+// |                | request's code; NPPM_DARKMODESUBCLASSANDTHEME (dmfInit, the dialog); TRUE |
+// | WM_COMMAND 1   | HKM_GETHOTKEY, kept as the outcome's code; ends with 0 (OK); TRUE           |
 // | WM_COMMAND 2   | ends with 1 (Cancel); TRUE                                                  |
 // | WM_COMMAND any | FALSE                                                                       |
 // | WM_DESTROY     | removes the subclass; TRUE                                                  |
 // A failure inside the procedures ends the dialog as Cancel; its text is
 // shown in a message box once the dialog has closed.
 #include <cstdint>
+
+#include "ui/key_dialog_window.h"
 
 void showGlyphonKeyDialog();
 
@@ -31,18 +35,13 @@ inline constexpr int keyDialogFailed = -1; // the dialog could not be created
 // What the dialog procedure does with a WM_COMMAND, by the command identifier.
 enum class KeyDialogCommand {
     notHandled, // answer FALSE
-    accept,     // store the control's code, end with keyDialogOk
+    accept,     // keep the control's code, end with keyDialogOk
     cancel,     // end with keyDialogCancel
 };
 KeyDialogCommand keyDialogCommand(std::uintptr_t wParam);
 
-// The code the control shows at initialisation (HKM_SETHOTKEY's wParam): the
-// setting's whole value; the control keeps its low 16 bits.
-std::uintptr_t keyDialogInitialCode();
-
-// OK: stores the control's answer to HKM_GETHOTKEY (its low 16 bits).
-void acceptGlyphonKey(std::intptr_t hotkeyAnswer);
-
-// After the dialog closed with this result: OK switches once when whether a
-// key is assigned differs from glyphonEnabled; anything else changes nothing.
-void applyKeyDialogResult(int result);
+// After the dialog closed: OK stores its code in glyphonKey and carries out
+// the activation's step for the key (engine/activation.h); anything else
+// changes nothing. A failure to store the key becomes the outcome's failure
+// (the dialog then ends as Cancel).
+void applyKeyDialogOutcome(KeyDialogOutcome& outcome);

@@ -1,6 +1,6 @@
 #pragma once
 // The buttons a message box shows, in order, and the one Enter presses.
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 
 #include <vector>
 

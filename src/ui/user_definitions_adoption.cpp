@@ -25,20 +25,6 @@ std::intptr_t sendToHost(std::uint32_t message, std::uintptr_t wParam, std::intp
     return sendMessage(host.mainWindow, message, wParam, lParam);
 }
 
-// The buffer's full path in two steps; empty when the host gives no length.
-// The host answers -1 for a buffer it does not know: no path either.
-std::u16string bufferPath(BufferId bufferId)
-{
-    const std::intptr_t length = sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::u16string path(static_cast<std::size_t>(length), u'\0');
-    // The string's storage has room for the terminator the host writes.
-    sendToHost(NPPM_GETFULLPATHFROMBUFFERID, bufferId, reinterpret_cast<std::intptr_t>(path.data()));
-    return path;
-}
-
 } // namespace
 
 void newUserDefinitionsFile()
@@ -65,7 +51,7 @@ void onBufferSaved(BufferId bufferId)
     if (bufferId != pendingBufferId || pendingBufferId == 0) {
         return;
     }
-    std::u16string path = bufferPath(bufferId);
+    std::u16string path = bufferFullPath(bufferId);
     if (path.empty()) {
         return;
     }
@@ -78,10 +64,14 @@ void offerAdoption(std::u16string path)
     if (showTaskDialog(adoptionQuestion(path, host.mainWindow)) != TaskDialogAnswer::yes) {
         return;
     }
-    // A file that cannot be opened is adopted unexamined; only a file that
-    // opens and is not JSON is refused.
+    // Adopting a file that cannot be read would switch user definitions off
+    // without a word: it is refused and said, as a file that is not JSON is.
     const std::optional<nlohmann::json> document = readDefinitionsFile(path);
-    if (document.has_value() && document->is_discarded()) {
+    if (!document.has_value()) {
+        showTaskDialog(cannotOpenFileWarning(path, host.mainWindow));
+        return;
+    }
+    if (document->is_discarded()) {
         showTaskDialog(invalidJsonWarning(path, host.mainWindow));
         return;
     }

@@ -21,7 +21,6 @@ void newUserDefinitionsFile();
 void onBufferSaved(BufferId bufferId);
 
 // Asks whether to load path as the user definitions file; on Yes adopts it
-// unless it is not valid JSON (then a warning, and nothing changes). A file
-// that cannot be opened is adopted, and the reload switches user
-// definitions off again.
+// unless it cannot be opened or is not valid JSON (then a warning task
+// dialog, "Cannot open file" or "Invalid JSON file", and nothing changes).
 void offerAdoption(std::u16string path);

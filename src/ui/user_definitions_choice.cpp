@@ -7,6 +7,9 @@
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "settings/settings.h"
+#include "ui/failure_message.h"
+
+#include <exception>
 
 bool endedWithoutFile(std::int32_t showResult)
 {
@@ -42,8 +45,8 @@ void carryOutChooserOutcome(ChooserOutcome outcome, const std::u16string& path)
     case ChooserOutcome::edit:
         if (sendMessage(host.mainWindow, NPPM_DOOPEN, 0, reinterpret_cast<std::intptr_t>(path.c_str())) != 0) {
             // Open and current: the current buffer is the file, watched from now on.
-            pendingBufferId = static_cast<BufferId>(sendMessage(host.mainWindow, NPPM_GETCURRENTBUFFERID, 0, 0));
-            offerOnClose = true;
+            recordWatchEvent(WatchEvent::fileOpenedForEditing,
+                             static_cast<BufferId>(sendMessage(host.mainWindow, NPPM_GETCURRENTBUFFERID, 0, 0)));
         }
         break;
     case ChooserOutcome::nothing:
@@ -85,5 +88,29 @@ ConfirmationVerdict examineConfirmedFile(std::optional<unsigned> selectedItem,
         return ConfirmationVerdict::accept;
     }
     showTaskDialog(invalidJsonFileDialog(dialogWindow(), path));
+    return ConfirmationVerdict::refuse;
+}
+
+ConfirmationVerdict checkConfirmedFile(std::optional<unsigned> selectedItem,
+                                       const std::function<std::u16string()>& resultPath,
+                                       const std::function<WindowHandle()>& dialogWindow) noexcept
+{
+    std::exception_ptr failure;
+    try {
+        return examineConfirmedFile(selectedItem, resultPath, dialogWindow);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        WindowHandle owner = nullptr;
+        try {
+            owner = dialogWindow();
+        } catch (...) {
+            // No window to own it: the message is shown all the same.
+        }
+        showFailureMessage(exceptionText(failure), owner);
+    } catch (...) {
+        // Not even the message could be shown; the file is still refused.
+    }
     return ConfirmationVerdict::refuse;
 }

@@ -72,3 +72,12 @@ TaskDialogRequest invalidJsonFileDialog(WindowHandle owner, const std::u16string
 ConfirmationVerdict examineConfirmedFile(std::optional<unsigned> selectedItem,
                                          const std::function<std::u16string()>& resultPath,
                                          const std::function<WindowHandle()>& dialogWindow);
+
+// examineConfirmedFile as the dialog's confirmation handler runs it, inside
+// the system's dialog: a failure in it is told in a warning message box
+// "Glyphon" with the exception's text, owned by the dialog's window, and the
+// file is refused, so the chooser stays open as it does for a file it
+// refuses. Nothing leaves it.
+ConfirmationVerdict checkConfirmedFile(std::optional<unsigned> selectedItem,
+                                       const std::function<std::u16string()>& resultPath,
+                                       const std::function<WindowHandle()>& dialogWindow) noexcept;

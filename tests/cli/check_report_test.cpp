@@ -1,6 +1,8 @@
 // What `glyphon check` says about the facts the plug-in's code establishes.
 #include "check_report.h"
 
+#include "definitions/definitions_reader.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,23 @@ FileReading invalid(const std::string& name, std::size_t line, std::size_t colum
 
 const json rules = {{"'", {"\xCC\x81", "\xCC\x8B", true, false}}};
 
+// The definitions in force once the user file is merged over the defaults.
+json mergedDocument(const CheckFacts& facts)
+{
+    json merged = facts.defaults.document;
+    merged.update(facts.user->document);
+    return merged;
+}
+
+// A file read from its text as the tool reads one: the plug-in's reader, then where each member is written.
+FileReading fromText(const std::string& name, const std::string& text)
+{
+    FileReading file = reading(name, parseDefinitions(text));
+    if (file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(text);
+    if (file.document.is_object()) file.lines = findMemberLines(text, "implicit combining rules");
+    return file;
+}
+
 TEST(CheckReport, AGoodFileGivesOnlyTheSummary)
 {
     CheckFacts facts;
@@ -55,7 +74,7 @@ TEST(CheckReport, WarningsKeepTheExitStatusZero)
                                 "d.jsonc: warning: \"--\" is a number, not a string: it defines nothing",
                                 "d.jsonc: warning: \"z\" is an array, not a string: it defines nothing",
                                 "d.jsonc: warning: \"ssx\" can never be typed: \"ss\" completes first",
-                                "3 definitions and 0 rules in force",
+                                "1 definition and 0 rules in force; 2 more definitions can never be typed",
                             }));
     EXPECT_EQ(report.exitStatus, 0);
 }
@@ -141,8 +160,7 @@ TEST(CheckReport, UserFileOverridesAndHidesAsInformation)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"a'", "\xC3\xA1"}, {"implicit combining rules", rules}});
     facts.user = reading("u.jsonc", {{"ss", "sz"}, {"a'", nullptr}, {"q", false}, {"qq", "Q"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     facts.rulesInForce = 1;
     const CheckReport report = reportCheck(facts);
@@ -160,8 +178,7 @@ TEST(CheckReport, DefaultMembersTheUserFileReplacesAreNotWarnedAbout)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"--", 0}, {"q", nullptr}});
     facts.user = reading("u.jsonc", {{"--", "\xE2\x80\x94"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     EXPECT_EQ(reportCheck(facts).lines, (Lines{
                                             "d.jsonc: warning: \"q\" is null, not a string: it defines nothing",
@@ -174,14 +191,13 @@ TEST(CheckReport, UnreachableNamesAreBlamedOnTheFileThatDefinesThem)
     CheckFacts facts;
     facts.defaults = reading("d.jsonc", {{"ss", "\xC3\x9F"}, {"ab", "1"}});
     facts.user = reading("u.jsonc", {{"ssx", "x"}, {"a", "2"}});
-    json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    const json merged = mergedDocument(facts);
     facts.inForce = &merged;
     const CheckReport report = reportCheck(facts);
     EXPECT_EQ(report.lines, (Lines{
-                                "d.jsonc: warning: \"ab\" can never be typed: \"a\" completes first",
-                                "u.jsonc: warning: \"ssx\" can never be typed: \"ss\" completes first",
-                                "4 definitions and 0 rules in force",
+                                "d.jsonc: warning: \"ab\" can never be typed: \"a\" (u.jsonc) completes first",
+                                "u.jsonc: warning: \"ssx\" can never be typed: \"ss\" (d.jsonc) completes first",
+                                "2 definitions and 0 rules in force; 2 more definitions can never be typed",
                             }));
 }
 
@@ -228,6 +244,120 @@ TEST(CheckReport, AUserFileThatIsSwitchedOff)
     facts.user = reading("u.jsonc", 5);
     EXPECT_EQ(reportCheck(facts).lines.at(0),
               "u.jsonc: error: the top level is a number, not an object; the plug-in switches user definitions off");
+}
+
+TEST(CheckReport, FindingsCarryTheirLineAndComeInFileOrder)
+{
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", "{\n"
+                                         "  \"ssx\": \"x\",\n"                 // 2
+                                         "  \"--\": 0,\n"                        // 3
+                                         "  \"ss\": \"\xC3\x9F\",\n"         // 4
+                                         "  \"implicit combining rules\": {\n"  // 5
+                                         "    \"abc\": [\"\xCC\x81\", false, false, false]\n"
+                                         "  },\n"
+                                         "  \"[Up]22\": \"x\"\n"              // 8
+                                         "}\n");
+    facts.user = fromText("u.jsonc", "{\n"
+                                     "  \"[Up]2\": \"\xC2\xB2\",\n" // 2
+                                     "  \"ss\": \"sz\",\n"            // 3
+                                     "  \"q\": 1\n"                     // 4
+                                     "}");
+    const json merged = mergedDocument(facts);
+    facts.inForce = &merged;
+    facts.rulesInForce = 1;
+    const CheckReport report = reportCheck(facts);
+    EXPECT_EQ(report.lines, (Lines{
+                                "d.jsonc:2: warning: \"ssx\" can never be typed: \"ss\" (u.jsonc line 3) completes first",
+                                "d.jsonc:3: warning: \"--\" is a number, not a string: it defines nothing",
+                                "d.jsonc:6: warning: rule \"abc\" is never used: only tokens of one or two UTF-16 units "
+                                "are looked up among the rules",
+                                "d.jsonc:8: warning: \"[Up]22\" can never be typed: \"[Up]2\" (u.jsonc line 2) completes first",
+                                "u.jsonc:3: note: \"ss\" overrides the default definition (\"\xC3\x9F\" becomes \"sz\")",
+                                "u.jsonc:4: warning: \"q\" is a number, not a string: it defines nothing",
+                                "2 definitions and 1 rule in force; 2 more definitions can never be typed",
+                            }));
+}
+
+TEST(CheckReport, ANameWrittenTwiceNamesBothLines)
+{
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", "{\n"
+                                         "  \"ss\": \"\xC3\x9F\",\n"
+                                         "  \"ae\": \"\xC3\xA6\",\n"
+                                         "  \"ss\": \"sz\",\n"
+                                         "  \"implicit combining rules\": {\n"
+                                         "    \"'\": [\"\xCC\x81\", false, true, true],\n"
+                                         "    \"'\": [\"\xCC\x80\", false, true, true]\n"
+                                         "  },\n"
+                                         "  \"ae\": \"x\", \"ae\": \"y\"\n"
+                                         "}\n");
+    facts.inForce = &facts.defaults.document;
+    facts.rulesInForce = 1;
+    EXPECT_EQ(reportCheck(facts).lines,
+              (Lines{
+                  "d.jsonc:2: warning: \"ss\" is written twice, here and on line 4: only the last (line 4) is used",
+                  "d.jsonc:3: warning: \"ae\" is written 3 times, here and on lines 9 and 9: only the last (line 9) is used",
+                  "d.jsonc:6: warning: rule \"'\" is written twice, here and on line 7: only the last (line 7) is used",
+                  "2 definitions and 1 rule in force",
+              }));
+
+    // The same in a user file.
+    facts.user = fromText("u.jsonc", "{\"q\": \"1\",\n\"q\": \"2\"}");
+    const json merged = mergedDocument(facts);
+    facts.inForce = &merged;
+    EXPECT_EQ(reportCheck(facts).lines.at(3),
+              "u.jsonc:1: warning: \"q\" is written twice, here and on line 2: only the last (line 2) is used");
+}
+
+TEST(CheckReport, ANameInTheSpacedNotationGetsANoteHowToWriteIt)
+{
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", "{\n\"s s\": \"\xC3\x9F\",\n\"a \": \"a-space\",\n\"x y\": null}");
+    facts.user = fromText("u.jsonc", "{\"[Up] 2\": \"\xC2\xB2\",\n\"smile face\": \"x\"}");
+    const json merged = mergedDocument(facts);
+    facts.inForce = &merged;
+    EXPECT_EQ(reportCheck(facts).lines,
+              (Lines{
+                  "d.jsonc:2: note: \"s s\" is typed s, Space, s (a space in a name is the Space bar); for the keys s then "
+                  "s, write \"ss\"",
+                  "d.jsonc:4: warning: \"x y\" is null, not a string: it defines nothing",
+                  "u.jsonc:1: note: \"[Up] 2\" is typed [Up], Space, 2 (a space in a name is the Space bar); for the keys "
+                  "[Up] then 2, write \"[Up]2\"",
+                  "4 definitions and 0 rules in force",
+              }));
+}
+
+TEST(CheckReport, TheModelFilesPlaceholderIsNoFinding)
+{
+    // The model's last member, kept so that every member above it may end with a comma.
+    const std::string model = "{\n    // \"hw\": \"Hello, world!\",\n    \"\": null\n}\n";
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", "{\"ss\": \"\xC3\x9F\"}");
+    facts.user = fromText("u.jsonc", model);
+    const json merged = mergedDocument(facts);
+    facts.inForce = &merged;
+    EXPECT_EQ(reportCheck(facts).lines, (Lines{"1 definition and 0 rules in force"}));
+
+    // As a default file, too; an empty name of another value is still warned about.
+    facts.defaults = fromText("d.jsonc", model);
+    facts.user.reset();
+    facts.inForce = &facts.defaults.document;
+    EXPECT_EQ(reportCheck(facts).lines, (Lines{"0 definitions and 0 rules in force"}));
+    facts.defaults = fromText("d.jsonc", "{\"\": false}");
+    facts.inForce = &facts.defaults.document;
+    EXPECT_EQ(reportCheck(facts).lines.at(0), "d.jsonc:1: warning: \"\" is a boolean, not a string: it defines nothing");
+}
+
+TEST(CheckReport, AUtf16FileHasNoLineAndIsToldToBeSavedAsUtf8)
+{
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", std::string("\xFF\xFE{\0}\0", 6));
+    facts.inForce = &facts.defaults.document;
+    const CheckReport report = reportCheck(facts);
+    EXPECT_EQ(report.lines.at(0), "d.jsonc: error: the file is UTF-16 (it begins with the byte-order mark FF FE): "
+                                  "save it as UTF-8; nothing in it is used");
+    EXPECT_EQ(report.exitStatus, 1);
 }
 
 TEST(CheckReport, MemberNamesAreQuotedAsJson)

@@ -68,8 +68,16 @@ TEST(CommandLine, ImportTakesTheComposeFileAndItsOptions)
     EXPECT_EQ(command.locale, "de_DE.UTF-8");
     EXPECT_EQ(command.localeDirectory, "dir");
 
+    EXPECT_FALSE(command.force);
+    EXPECT_FALSE(command.definitionsFile);
+
     const CommandLine plain = parsed({"import", "my.XCompose"});
-    EXPECT_FALSE(plain.outputFile || plain.locale || plain.localeDirectory);
+    EXPECT_FALSE(plain.outputFile || plain.locale || plain.localeDirectory || plain.force);
+
+    const CommandLine forced = parsed({"import", "--force", "my.XCompose", "--output=o", "--definitions", "d.jsonc"});
+    EXPECT_TRUE(forced.force);
+    EXPECT_EQ(forced.outputFile, "o");
+    EXPECT_EQ(forced.definitionsFile, "d.jsonc");
 }
 
 TEST(CommandLine, HelpAndVersion)
@@ -100,7 +108,9 @@ TEST(CommandLine, RefusesWhatItCannotMean)
         {{"import"}, "import needs a Compose file"},
         {{"import", "a", "b"}, "one Compose file, not 2"},
         {{"import", "a", "--user", "u"}, "unknown option --user for import"},
-        {{"import", "a", "--definitions", "d"}, "unknown option --definitions"},
+        {{"import", "a", "--force"}, "--force goes with --output"},
+        {{"import", "a", "--output", "o", "--force=yes"}, "--force takes no value"},
+        {{"type", "--force"}, "--force belongs to the import command"},
         {{"import", "a", "--locale"}, "--locale needs a locale name"},
         {{"import", "a", "--locale-dir="}, "--locale-dir needs a directory"},
         {{"import", "a", "--output", "o", "--output", "p"}, "--output given twice"},

@@ -51,10 +51,61 @@ TEST(UnreachableDefinitions, NothingInADocumentThatIsNoObject)
     EXPECT_TRUE(unreachable(json(json::value_t::discarded)).empty());
 }
 
-TEST(DefinitionCount, CountsStringMembers)
+TEST(DefinitionCounts, TypeableAndNeverTypedAsCheckAndListCountThem)
 {
-    EXPECT_EQ(definitionCount(json{{"", ""}, {"a", "b"}, {"c", nullptr}, {"implicit combining rules", json::object()}}), 2u);
-    EXPECT_EQ(definitionCount(json(nullptr)), 0u);
+    struct Case {
+        const char* what;
+        json document;
+        std::size_t typeable, neverTyped;
+    };
+    const std::vector<Case> cases = {
+        {"a name that a shorter one blocks", {{"ab", "1"}, {"abc", "2"}}, 1, 1},
+        {"the empty name", {{"", "x"}, {"a", "b"}}, 1, 1},
+        {"values that are no strings count as nothing", {{"c", nullptr}, {"d", 1}, {"implicit combining rules", json::object()}}, 0, 0},
+        {"a blocker that defines nothing blocks nothing", {{"a", nullptr}, {"ab", "1"}}, 1, 0},
+        {"a chain", {{"a", "1"}, {"ab", "2"}, {"abc", "3"}, {"b", "4"}}, 2, 2},
+        {"no object", json::array({"a", "ab"}), 0, 0},
+        {"nothing loaded", json(nullptr), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const DefinitionCounts counts = countDefinitions(c.document);
+        EXPECT_EQ(counts.typeable, c.typeable) << c.what;
+        EXPECT_EQ(counts.neverTyped, c.neverTyped) << c.what;
+    }
+}
+
+TEST(SpacedNotation, NamesWrittenWithSpacesBetweenTheKeys)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys; // none: not the spaced notation
+        const char* compact;
+    };
+    const std::vector<Case> cases = {
+        {"s s", {"s", "s"}, "ss"},
+        {"e '", {"e", "'"}, "e'"},
+        {"[Up] 2", {"[Up]", "2"}, "[Up]2"},
+        {"\xC3\xA9 \xF0\x9F\x98\x80 x", {"\xC3\xA9", "\xF0\x9F\x98\x80", "x"}, "\xC3\xA9\xF0\x9F\x98\x80x"},
+        {"[ ]", {"[", "]"}, "[]"},
+        {"ss", {}, ""},           // no space
+        {"a ", {}, ""},           // A, then the Space bar
+        {" a", {}, ""},
+        {"a  b", {}, ""},         // two spaces in a row
+        {"smile face", {}, ""},   // words, not keys
+        {"[Up]2 x", {}, ""},      // "[Up]2" is two keys
+        {"", {}, ""},
+        {"a", {}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SpacedName> spaced = spacedNotation(c.name);
+        if (c.keys.empty()) {
+            EXPECT_FALSE(spaced.has_value()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(spaced.has_value()) << c.name;
+        EXPECT_EQ(spaced->keys, c.keys) << c.name;
+        EXPECT_EQ(spaced->compact, c.compact) << c.name;
+    }
 }
 
 } // namespace

@@ -7,11 +7,12 @@
 # With --output-to the standard output goes to that file (/dev/full: a write that fails) and is not compared.
 # With --input-through-pipe the input comes through a pipe, not as a file.
 # An arguments file holds one further argument a line (its line feeds are not part of them).
-# With --expect-file WRITTEN EXPECTED the file the program writes is compared too (removed before the run).
+# With --expect-file WRITTEN EXPECTED the file the program writes is compared too (removed before the run);
+# with --existing FILE as well, WRITTEN is a copy of FILE before the run.
 set -uo pipefail
 
 input=/dev/null arguments_file= expected_output= expected_errors= expected_status=0 capture= output_to= through_pipe=
-written_file= expected_file=
+written_file= expected_file= existing_file=
 while [[ $# -gt 0 && $1 != -- ]]; do
   case $1 in
     --input) input=$2; shift 2 ;;
@@ -23,6 +24,7 @@ while [[ $# -gt 0 && $1 != -- ]]; do
     --output-to) output_to=$2; shift 2 ;;
     --input-through-pipe) through_pipe=1; shift ;;
     --expect-file) written_file=$2; expected_file=$3; shift 3 ;;
+    --existing) existing_file=$2; shift 2 ;;
     *) echo "run_tool.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -34,6 +36,9 @@ fi
 
 if [[ -n $written_file ]]; then
   rm -f "$written_file"
+  if [[ -n $existing_file ]]; then
+    cp "$existing_file" "$written_file"
+  fi
 fi
 
 if [[ -n $through_pipe ]]; then

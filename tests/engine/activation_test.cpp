@@ -2,6 +2,7 @@
 // the simulated desktop's natively), the setting and the check mark of
 // "Enabled" follow one another.
 #include "engine/activation.h"
+#include "ui/activation_command.h"
 
 #include "host/host_messages.h"
 #include "host/menu_table.h"

@@ -2,7 +2,7 @@
 // definitions file's comments, the character names, and the HTML.
 #include "definition_sections.h"
 #include "help_page.h"
-#include "unicode_names.h"
+#include "unicode_characters.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +50,14 @@ TEST(MemberSections, EachMemberTakesTheTitleOfTheBlockAboveIt)
         {"ss", "Arrows"}, // the later member is the one in force
         {"implicit combining rules", "Arrows"},
     };
-    EXPECT_EQ(memberSections(sectionedFile), expected);
+    EXPECT_EQ(memberSections(sectionedFile).ofMember, expected);
+    EXPECT_EQ(memberSections(sectionedFile).inOrder, (std::vector<std::string>{"", "Letters", "Arrows"}));
 }
 
 TEST(MemberSections, TextThatEndsEarlyGivesWhatWasRead)
 {
     const std::map<std::string, std::string> expected = {{"a", ""}};
-    EXPECT_EQ(memberSections("{ \"a\": \"1\", \"b"), expected);
+    EXPECT_EQ(memberSections("{ \"a\": \"1\", \"b").ofMember, expected);
 }
 
 const char* const unicodeData =
@@ -69,10 +70,10 @@ const char* const unicodeData =
     "not a line\n"
     "1F600;GRINNING FACE;So;0;ON;;;;;N;;;;;\n";
 
-TEST(UnicodeNames, NamesAsTheDatabaseGivesThem)
+TEST(UnicodeCharacters, NamesAsTheDatabaseGivesThem)
 {
     std::istringstream stream(unicodeData);
-    const UnicodeNames names(stream);
+    const UnicodeCharacters names(stream);
     const std::pair<char32_t, const char*> rows[] = {
         {0x00E9, "LATIN SMALL LETTER E WITH ACUTE"}, // a line ending in CR LF
         {0x000D, "CARRIAGE RETURN (CR)"},            // a control character: its Unicode 1.0 name
@@ -90,33 +91,106 @@ TEST(HelpPage, EscapesEverythingThatHtmlReads)
     EXPECT_EQ(htmlEscaped("<a href=\"x\">&amp;</a> é"), "&lt;a href=&quot;x&quot;&gt;&amp;amp;&lt;/a&gt; é");
 }
 
-TEST(HelpPage, RowsHoldTheListingWithNamesAndSections)
+TEST(UnicodeCharacters, CategoriesAndCanonicalDecompositions)
+{
+    std::istringstream stream(std::string(unicodeData) +
+                              "00A0;NO-BREAK SPACE;Zs;0;CS;<noBreak> 0020;;;;N;NON-BREAKING SPACE;;;;\n"
+                              "00FC;LATIN SMALL LETTER U WITH DIAERESIS;Ll;0;L;0075 0308;;;;N;;;00DC;;00DC\n"
+                              "01DC;LATIN SMALL LETTER U WITH DIAERESIS AND GRAVE;Ll;0;L;00FC 0300;;;;N;;;01DB;;01DB\n"
+                              "200B;ZERO WIDTH SPACE;Cf;0;BN;;;;;N;;;;;\n");
+    const UnicodeCharacters characters(stream);
+    EXPECT_EQ(characters.canonicalDecomposition(0x01DC), U"u\u0308\u0300"); // applied again to its parts
+    EXPECT_EQ(characters.canonicalDecomposition(0x00E9), U"e\u0301");
+    EXPECT_EQ(characters.canonicalDecomposition(0x00A0), U"") << "a compatibility decomposition is none";
+    EXPECT_EQ(characters.canonicalDecomposition(0x0065), U"");
+    EXPECT_EQ(characters.decomposableCharacters(), (std::vector<char32_t>{0x00E9, 0x00FC, 0x01DC}));
+    EXPECT_EQ(characters.category(0x4E01), "Lo") << "a range's category";
+    for (const char32_t nothing : {0x000D, 0x00A0, 0x200B}) EXPECT_TRUE(characters.showsNothing(nothing)) << std::hex << static_cast<unsigned>(nothing);
+    for (const char32_t something : {0x00E9, 0x1F600, 0x0378}) EXPECT_FALSE(characters.showsNothing(something)) << std::hex << static_cast<unsigned>(something);
+}
+
+TEST(HelpPage, HexadecimalNamesAreTheNamesOfHexadecimalDigitsAlone)
+{
+    const nlohmann::json listing = nlohmann::json::parse(R"({ "definitions": [
+        { "name": "12" }, { "name": "1/2" }, { "name": "AE" }, { "name": "ae" }, { "name": "ag" }, { "name": "e9x" },
+        { "name": "f" }, { "name": "" } ], "rules": [] })");
+    EXPECT_EQ(hexadecimalNames(listing), (std::vector<std::string>{"12", "AE", "ae", "f"}));
+}
+
+const char* const listingText = R"json({
+    "definitions": [
+        { "sequence": "( 1 9 )", "name": "(19)", "result": "⒆", "codePoints": ["U+2486"] },
+        { "sequence": "- >", "name": "->", "result": "<é>", "codePoints": ["U+003C", "U+00E9", "U+003E"] },
+        { "sequence": "( 2 )", "name": "(2)", "result": "⑵", "codePoints": ["U+2475"] },
+        { "sequence": "\\s \\s", "name": "  ", "result": "\r", "codePoints": ["U+000D"] },
+        { "sequence": "a e", "name": "ae", "result": "æ", "codePoints": ["U+00E6"] },
+        { "sequence": "x", "name": "x", "result": "\uD83D\uDE00", "codePoints": ["U+1F600"] }
+    ],
+    "rules": [ { "character": "'", "plain": "U+00E9", "repeated": false, "afterUp": true, "afterDown": "U+000D" } ]
+})json";
+
+TEST(HelpPage, DefinitionsStandInTheirSectionsInTheFilesOrderEachSortedAsAPersonReads)
 {
     std::istringstream stream(unicodeData);
-    const UnicodeNames names(stream);
-    const nlohmann::json listing = nlohmann::json::parse(R"({
-        "definitions": [
-            { "sequence": "- >", "name": "->", "result": "<é>", "codePoints": ["U+003C", "U+00E9", "U+003E"] },
-            { "sequence": "x", "name": "x", "result": "\uD83D\uDE00", "codePoints": ["U+1F600"] }
-        ],
-        "rules": [ { "character": "'", "plain": "U+00E9", "repeated": false, "afterUp": true, "afterDown": "U+000D" } ]
-    })");
-    const std::map<std::string, std::string> sections = {{"->", "Arrows & more"}, {"implicit combining rules", "Rules"}};
-    const std::string html = definitionsTables(listing, sections, names);
-    EXPECT_NE(html.find("<tr><td class=\"sequence\">- &gt;</td><td class=\"result\">&lt;é&gt;</td>"
-                        "<td class=\"code-points\">U+003C U+00E9 U+003E</td>"
-                        "<td class=\"names\">(no name), LATIN SMALL LETTER E WITH ACUTE, (no name)</td>"
-                        "<td class=\"section\">Arrows &amp; more</td></tr>"),
-              std::string::npos)
-        << html;
-    EXPECT_NE(html.find("<td class=\"section\"></td></tr>"), std::string::npos) << "a member without a section";
+    const UnicodeCharacters characters(stream);
+    DefinitionSections sections;
+    sections.ofMember = {{"->", "Arrows & more"}, {"(2)", "Circled"}, {"(19)", "Circled"}, {"  ", "Arrows & more"},
+                         {"ae", "Circled"}, {"implicit combining rules", "Rules"}};
+    sections.inOrder = {"Circled", "Arrows & more", "Rules"};
+    const std::string html = definitionsTables(nlohmann::json::parse(listingText), sections, {}, characters);
+    const std::string expected =
+        "<tbody data-section=\"Circled\">\n<tr class=\"section-title\"><th colspan=\"4\">Circled</th></tr>\n"
+        "<tr><td class=\"sequence\">( 2 )</td><td class=\"result\"><span class=\"glyph\">⑵</span></td>"
+        "<td class=\"code-points\">U+2475</td><td class=\"names\">(no name)</td></tr>\n"
+        "<tr><td class=\"sequence\">( 1 9 )</td>"
+        "<td class=\"result\"><span class=\"glyph\">⒆</span></td><td class=\"code-points\">U+2486</td>"
+        "<td class=\"names\">(no name)</td></tr>\n"
+        "<tr><td class=\"sequence\">a e</td><td class=\"result\"><span class=\"glyph\">æ</span></td>"
+        "<td class=\"code-points\">U+00E6</td><td class=\"names\">(no name)</td></tr>\n"
+        "</tbody>\n"
+        "<tbody data-section=\"Arrows &amp; more\">\n"
+        "<tr class=\"section-title\"><th colspan=\"4\">Arrows &amp; more</th></tr>\n"
+        "<tr><td class=\"sequence\">- &gt;</td><td class=\"result\"><span class=\"glyph\">&lt;é&gt;</span></td>"
+        "<td class=\"code-points\">U+003C U+00E9 U+003E</td>"
+        "<td class=\"names\">(no name), LATIN SMALL LETTER E WITH ACUTE, (no name)</td></tr>\n"
+        // A text that shows nothing: marked, with its name beside it.
+        "<tr><td class=\"sequence\">\\s \\s</td><td class=\"result\"><span class=\"glyph blank\">\r</span> "
+        "<span class=\"blank-name\">CARRIAGE RETURN (CR)</span></td><td class=\"code-points\">U+000D</td>"
+        "<td class=\"names\">CARRIAGE RETURN (CR)</td></tr>\n"
+        "</tbody>\n"
+        // A member outside every section.
+        "<tbody data-section=\"Other definitions\">\n"
+        "<tr class=\"section-title\"><th colspan=\"4\">Other definitions</th></tr>\n"
+        "<tr><td class=\"sequence\">x</td><td class=\"result\"><span class=\"glyph\">\xF0\x9F\x98\x80</span></td>"
+        "<td class=\"code-points\">U+1F600</td><td class=\"names\">GRINNING FACE</td></tr>\n"
+        "</tbody>\n</table>\n";
+    EXPECT_NE(html.find(expected), std::string::npos) << html;
+    EXPECT_EQ(html.find("data-section=\"Rules\""), std::string::npos) << "a section without definitions";
     EXPECT_NE(html.find("<tr><td class=\"character\">'</td><td class=\"mark\">U+00E9 LATIN SMALL LETTER E WITH ACUTE</td>"
                         "<td class=\"repeated\">none</td><td class=\"after-up\">as plain</td>"
-                        "<td class=\"after-down\">U+000D CARRIAGE RETURN (CR)</td><td class=\"section\">Rules</td></tr>"),
+                        "<td class=\"after-down\">U+000D CARRIAGE RETURN (CR)</td></tr>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("id=\"definitions-filter\""), std::string::npos);
+    EXPECT_NE(html.find("data-hexadecimal-names=\"ae\""), std::string::npos) << html;
     EXPECT_EQ(html.find("src="), std::string::npos) << "nothing may come from elsewhere";
+}
+
+TEST(HelpPage, CombinerRowsShowBothWaysAndLeaveAnEmptyCellForAWayThatFails)
+{
+    std::istringstream stream(unicodeData);
+    const UnicodeCharacters characters(stream);
+    const std::vector<CombinerRow> rows = {{0x00E9, {u"'", u"e"}, {u"e", u"'", u"\r"}}, {0x00E9, {u"'", u"e"}, {}}};
+    const std::string html =
+        definitionsTables(nlohmann::json::parse(R"({"definitions": [], "rules": []})"), {}, rows, characters);
+    EXPECT_NE(html.find("<h3 id=\"combiner-list\">Made by the combiner (2)</h3>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<tr><td class=\"result\"><span class=\"glyph\">é</span></td><td class=\"sequence\">' e</td>"
+                        "<td class=\"sequence\">e ' Enter</td><td class=\"code-points\">U+00E9</td>"
+                        "<td class=\"names\">LATIN SMALL LETTER E WITH ACUTE</td></tr>\n"
+                        "<tr><td class=\"result\"><span class=\"glyph\">é</span></td><td class=\"sequence\">' e</td>"
+                        "<td class=\"sequence\"></td>"),
+              std::string::npos)
+        << html;
 }
 
 TEST(HelpPage, FillsTheTemplate)

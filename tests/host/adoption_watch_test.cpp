@@ -40,19 +40,34 @@ TEST(AdoptionWatch, FollowsItsTable)
     }
 }
 
-TEST(AdoptionWatch, EventsChangeTheProcessWideWatchButNotThePath)
+TEST(AdoptionWatch, EventsChangeTheProcessWideWatchAndOnlyTheOfferKeepsThePath)
 {
-    resetAdoptionWatch();
-    pendingBufferPath = u"C:\\defs\\mine.jsonc";
-    recordWatchEvent(E::fileOpenedForEditing, 0x10040);
-    EXPECT_EQ(pendingBufferId, 0x10040u);
-    EXPECT_TRUE(offerOnClose);
-    recordWatchEvent(E::offerMade);
-    EXPECT_EQ(pendingBufferId, 0x10040u);
-    EXPECT_FALSE(offerOnClose);
-    recordWatchEvent(E::watchedBufferGone);
-    EXPECT_EQ(pendingBufferId, 0u);
-    EXPECT_EQ(pendingBufferPath, u"C:\\defs\\mine.jsonc");
+    // The path captured before a close belongs to the buffer watched then:
+    // a new watch, or the end of one, must never offer it for another file.
+    const std::u16string captured = u"C:\\defs\\mine.jsonc";
+    struct Row {
+        E event;
+        BufferId buffer;
+        BufferId idAfter;
+        bool offerAfter;
+        std::u16string pathAfter;
+    };
+    const Row rows[] = {
+        {E::fileOpenedForEditing, 0x10040, 0x10040, true, u""},
+        {E::documentMadeFromModel, 0x10050, 0x10050, false, u""},
+        {E::offerMade, 0, 0x10040, false, captured},
+        {E::watchedBufferGone, 0, 0, false, u""},
+    };
+    for (const Row& row : rows) {
+        resetAdoptionWatch();
+        pendingBufferId = 0x10040;
+        offerOnClose = true;
+        pendingBufferPath = captured;
+        recordWatchEvent(row.event, row.buffer);
+        EXPECT_EQ(pendingBufferId, row.idAfter) << static_cast<int>(row.event);
+        EXPECT_EQ(offerOnClose, row.offerAfter) << static_cast<int>(row.event);
+        EXPECT_EQ(pendingBufferPath, row.pathAfter) << static_cast<int>(row.event);
+    }
     resetAdoptionWatch();
     EXPECT_EQ(pendingBufferPath, u"");
 }

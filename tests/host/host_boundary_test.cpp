@@ -2,7 +2,7 @@
 // notification throws ends it with the busy flag cleared and its text in a
 // warning box owned by the main window. Natively the scripted user reads the
 // box; under Wine the real one is read back.
-#include "host/host_boundary.h"
+#include "host/door/host_boundary.h"
 
 #include "host/host_context.h"
 #include "host/scintilla_failure.h"

@@ -1,9 +1,9 @@
 // The bodies of the library's exports, called as the host calls them.
-#include "host/host_interface.h"
+#include "host/door/host_interface.h"
 
 #include "host/editor_messages.h"
 #include "host/host_messages.h"
-#include "host/menu_commands.h"
+#include "host/door/menu_commands.h"
 #include "settings/configuration_messages.h"
 #include "settings/settings.h"
 #include "support/simulated_host.h"

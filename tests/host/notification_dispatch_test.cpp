@@ -151,6 +151,44 @@ TEST_F(NotificationDispatch, ClosedInOneViewOnlyKeepsTheWatch)
     EXPECT_TRUE(scriptedUser.taskDialogs.shown.empty());
 }
 
+TEST_F(NotificationDispatch, ClosedWithNoPathKnownAsksNothingAndChangesNothing)
+{
+    // An earlier watch captured a path; the new one must not offer it.
+    const BufferId earlier = simulated.hostDouble.openFile(u"C:\\defs\\old.jsonc", HostDouble::mainView);
+    struct Row {
+        const char* what;
+        std::u16string path; // the watched buffer's, as the host names it
+        bool busyBeforeClose; // the notification before the close comes while busy, and is dropped
+    };
+    const Row rows[] = {
+        {"the host names no path", u"", false},
+        {"the path was never captured", u"C:\\defs\\mine.jsonc", true},
+    };
+    for (const Row& row : rows) {
+        userDefinitionsFile.set(u"C:\\defs\\kept.jsonc");
+        userDefinitionsEnabled.set(false);
+        const nlohmann::json settingsBefore = configuration;
+        recordWatchEvent(WatchEvent::fileOpenedForEditing, earlier);
+        simulated.notify(NPPN_FILEBEFORECLOSE, earlier);
+        ASSERT_EQ(pendingBufferPath, u"C:\\defs\\old.jsonc") << row.what;
+
+        const BufferId watched = simulated.hostDouble.openFile(row.path, HostDouble::mainView);
+        recordWatchEvent(WatchEvent::fileOpenedForEditing, watched);
+        EXPECT_TRUE(pendingBufferPath.empty()) << row.what << ": a new watch keeps no old path";
+        host.busy = row.busyBeforeClose;
+        simulated.notify(NPPN_FILEBEFORECLOSE, watched);
+        host.busy = false;
+        simulated.hostDouble.closeBuffer(watched, HostDouble::mainView);
+        simulated.notify(NPPN_FILECLOSED, watched);
+
+        EXPECT_TRUE(scriptedUser.taskDialogs.shown.empty()) << row.what;
+        EXPECT_EQ(configuration, settingsBefore) << row.what;
+        EXPECT_EQ(pendingBufferId, 0u) << row.what;
+        EXPECT_FALSE(offerOnClose) << row.what;
+        EXPECT_TRUE(pendingBufferPath.empty()) << row.what;
+    }
+}
+
 TEST_F(NotificationDispatch, ClosedWithoutAnOfferEndsTheWatchSilently)
 {
     const BufferId watched = simulated.hostDouble.newDocument();

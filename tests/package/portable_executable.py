@@ -1,5 +1,5 @@
 """What a Windows loader and Plugin Admin read from a PE file: the machine,
-the kind of image, its exports and imports, the version resource and
+the kind of image, its link time stamp, its exports and imports, the version resource and
 whether symbols were stripped. Standard library only."""
 import struct
 
@@ -17,7 +17,7 @@ class PortableExecutable:
         pe = struct.unpack_from("<I", data, 0x3C)[0]
         if data[pe:pe + 4] != b"PE\0\0":
             raise ValueError("no PE signature")
-        (self.machine, sections, _, self.symbol_table, self.symbol_count, optional_size,
+        (self.machine, sections, self.time_date_stamp, self.symbol_table, self.symbol_count, optional_size,
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", data, optional)[0]

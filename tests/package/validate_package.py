@@ -1,21 +1,28 @@
 """Checks the release zip and its Plugin Admin entry as the plug-in list's
 validator does, and what the package promises besides:
-    validate_package.py ZIP ENTRY HELP_PAGE
+    validate_package.py ZIP ENTRY HELP_PAGE SOURCE_DATE_EPOCH
 the zip opens; the DLL named after the entry's folder-name lies at its root;
 it is a PE32+ x86-64 DLL with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
 is the zip's SHA-256; the zip holds exactly the shipped files, the binaries
 stripped and importing no runtime DLL of mingw-w64; the licence carries the
-notices of the keysym list that glyphon.exe holds."""
+notices of the keysym list that glyphon.exe holds; and what makes two
+builds of one commit give the same zip: the entries in byte order of their
+names, each dated the configured SOURCE_DATE_EPOCH (the last commit's time;
+empty: not configured), with one file mode and nothing of the build machine
+(no owner, extra field or comment), and the binaries' link time stamp that
+same time."""
 import hashlib
 import json
 import re
+import os
 import sys
+import time
 import unittest
 import zipfile
 
 from portable_executable import PortableExecutable
 
-ZIP, ENTRY, HELP_PAGE = sys.argv[1:4]
+ZIP, ENTRY, HELP_PAGE, EPOCH = sys.argv[1:5]
 
 SHIPPED = {"Glyphon.dll", "glyphon.exe", "glyphon-default.jsonc", "userdefinitions-model.jsonc",
            "help.htm", "README.md", "CHANGELOG.md", "LICENSE.txt"}
@@ -93,6 +100,43 @@ class ReleasePackage(unittest.TestCase):
     def test_the_user_guide_is_the_generated_page(self):
         with open(HELP_PAGE, "rb") as stream:
             self.assertEqual(self.archive.read("help.htm"), stream.read())
+
+
+class ReproduciblePackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.archive = zipfile.ZipFile(ZIP)
+
+    def test_the_build_took_the_time_of_the_environment(self):
+        # scripts/test.sh sets SOURCE_DATE_EPOCH and configures; a build tree
+        # configured with another time (or none) is not the commit's release.
+        if "SOURCE_DATE_EPOCH" in os.environ:
+            self.assertEqual(EPOCH, os.environ["SOURCE_DATE_EPOCH"],
+                             "this build tree was configured with another SOURCE_DATE_EPOCH: configure it again")
+
+    def test_the_entries_are_in_byte_order_of_their_names(self):
+        names = self.archive.namelist()
+        self.assertEqual(names, sorted(names, key=lambda n: n.encode("utf-8")))
+
+    def test_every_entry_is_dated_the_commits_time(self):
+        expected = time.gmtime(int(EPOCH))[:6] if EPOCH else (1980, 1, 1, 0, 0, 0)
+        expected = expected[:5] + (expected[5] // 2 * 2,)  # zip keeps even seconds
+        for entry in self.archive.infolist():
+            self.assertEqual(entry.date_time, expected, entry.filename)
+
+    def test_no_entry_carries_anything_of_the_build_machine(self):
+        self.assertEqual(self.archive.comment, b"")
+        for entry in self.archive.infolist():
+            self.assertEqual((entry.create_system, entry.external_attr >> 16), (3, 0o100644), entry.filename)
+            self.assertEqual((entry.extra, entry.comment), (b"", b""), entry.filename)
+
+    def test_the_binaries_carry_the_commits_time_as_their_link_time(self):
+        for name in ("Glyphon.dll", "glyphon.exe"):
+            stamp = PortableExecutable(self.archive.read(name)).time_date_stamp
+            if EPOCH:
+                self.assertEqual(stamp, int(EPOCH), name)
+            else:  # configured without it: the linker's own time, never none
+                self.assertNotEqual(stamp, 0, name)
 
 
 if __name__ == "__main__":

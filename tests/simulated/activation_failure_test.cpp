@@ -2,6 +2,7 @@
 // would: setting false and check mark cleared. Only the simulated desktop can
 // refuse the installation on request.
 #include "engine/activation.h"
+#include "ui/activation_command.h"
 
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"

@@ -4,6 +4,7 @@
 #include "ui/glyphon_key_dialog.h"
 
 #include "engine/activation.h"
+#include "ui/activation_command.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "host/host_context.h"

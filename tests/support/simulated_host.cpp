@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "host/filesystem_path.h"
-#include "host/host_interface.h"
+#include "host/door/host_interface.h"
 #include "host/host_messages.h"
 #include "host/notification_record.h"
 #include "support/editor_order.h"

@@ -13,7 +13,7 @@
 
 #include "host/adoption_watch.h"
 #include "host/host_context.h"
-#include "host/host_interface.h"
+#include "host/door/host_interface.h"
 #include "host/menu_table.h"
 #include "platform/sim/host_double.h"
 #include "settings/configuration_file.h"

@@ -5,6 +5,7 @@
 #include "ui/glyphon_key_dialog.h"
 
 #include "engine/activation.h"
+#include "ui/activation_command.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/keyboard.h"
@@ -178,6 +179,36 @@ TEST_F(KeyDialogTest, AFailureInsideTheDialogEndsItAsCancelAndIsShownAfterItClos
     EXPECT_FALSE(glyphonEnabled.get());
     EXPECT_EQ(keyboardHook, nullptr);
     EXPECT_FALSE(keyDialogOpen);
+}
+
+TEST_F(KeyDialogTest, ClearingTheKeyEndsWithTheGlyphonKeyOffWhateverWasOn)
+{
+    // The setting says on in every row; the hook is there only when the start
+    // went well (definitions that fail to load leave it out).
+    for (const bool hookInstalled : {true, false}) {
+        SCOPED_TRACE(hookInstalled ? "on, with the hook" : "on by the setting only, no hook");
+        resetActivationState();
+        resetSettings();
+        configuration = {{"GlyphonEnabled", true}};
+        if (hookInstalled) {
+            toggleActivation();
+            ASSERT_NE(keyboardHook, nullptr);
+        }
+        hostDouble.received.clear();
+        scriptedUser.keyDialogs.answer({{key(VK_BACK)}, Button::ok});
+
+        showGlyphonKeyDialog();
+
+        ASSERT_EQ(scriptedUser.keyDialogs.shown.size(), 1u) << "the dialog was not seen";
+        scriptedUser.keyDialogs.shown.clear();
+        EXPECT_EQ(glyphonKey.get() & 0xFF, 0u);
+        EXPECT_EQ(keyboardHook, nullptr);
+        EXPECT_FALSE(glyphonEnabled.get());
+        EXPECT_EQ(configuration["GlyphonEnabled"], false);
+        EXPECT_EQ(hostDouble.countOf(NPPM_SETMENUITEMCHECK), 1u);
+        EXPECT_FALSE(hostDouble.isChecked(enabledCommand));
+        EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
+    }
 }
 
 TEST_F(KeyDialogTest, SwitchingOnWithNoKeyOpensTheDialogAndItsKeySwitchesOn)

@@ -36,6 +36,9 @@ const std::string defaultText = R"({"ss": "\u00DF"})";
 const std::string modelText = "// Your definitions \xC3\xA9\n{\n    // \"a'\": \"\xC3\xA1\"\n}\n";
 constexpr BufferId earlierWatch = 0x99990;
 
+// The warning that follows Yes, if any.
+enum class Warning { none, invalidJson, cannotOpen };
+
 class Adoption : public DefinitionsFixture {
 protected:
     Adoption()
@@ -105,12 +108,18 @@ protected:
         EXPECT_EQ(shown.icon, TaskDialogIcon::none);
     }
 
-    void expectWarning(const TaskDialogRequest& shown, const std::u16string& path) const
+    void expectWarning(const TaskDialogRequest& shown, const std::u16string& path,
+                       Warning warning = Warning::invalidJson) const
     {
         EXPECT_EQ(shown.owner, host.mainWindow);
         EXPECT_TRUE(shown.title == u"Glyphon");
-        EXPECT_TRUE(shown.mainInstruction == u"Invalid JSON file");
-        EXPECT_TRUE(shown.content == u"\"" + path + u"\" is not a valid JSON file.");
+        if (warning == Warning::cannotOpen) {
+            EXPECT_TRUE(shown.mainInstruction == u"Cannot open file");
+            EXPECT_TRUE(shown.content == u"\"" + path + u"\" cannot be opened.");
+        } else {
+            EXPECT_TRUE(shown.mainInstruction == u"Invalid JSON file");
+            EXPECT_TRUE(shown.content == u"\"" + path + u"\" is not a valid JSON file.");
+        }
         EXPECT_EQ(taskDialogButtonAnswers(shown.commonButtons), std::vector<A>{A::ok});
         EXPECT_EQ(shown.icon, TaskDialogIcon::warning);
     }
@@ -419,7 +428,7 @@ struct OfferCase {
     const char* name;
     File file;
     A reply;
-    bool warned;
+    Warning warned;
     bool adopted;      // the setting names the file
     bool enabledAfter; // user definitions on after the reload
 };
@@ -472,10 +481,10 @@ TEST_P(Offering, AdoptsWhatTheAnswerAndTheFileAllow)
 
     EXPECT_FALSE(offerOnClose);
     EXPECT_EQ(pendingBufferId, earlierWatch);
-    ASSERT_EQ(scriptedUser.taskDialogs.shown.size(), c.warned ? 2u : 1u);
+    ASSERT_EQ(scriptedUser.taskDialogs.shown.size(), c.warned != Warning::none ? 2u : 1u);
     expectQuestion(scriptedUser.taskDialogs.shown[0], path);
-    if (c.warned) {
-        expectWarning(scriptedUser.taskDialogs.shown[1], path);
+    if (c.warned != Warning::none) {
+        expectWarning(scriptedUser.taskDialogs.shown[1], path, c.warned);
     }
     if (c.adopted) {
         EXPECT_EQ(userDefinitionsFile.get(), path);
@@ -491,14 +500,16 @@ TEST_P(Offering, AdoptsWhatTheAnswerAndTheFileAllow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Offering, testing::Values(
-    OfferCase{"ValidFileYes", File::valid, A::yes, false, true, true},
-    OfferCase{"ValidFileNo", File::valid, A::no, false, false, false},
-    OfferCase{"InvalidFileYesWarns", File::invalid, A::yes, true, false, false},
-    OfferCase{"InvalidFileNoAsksNothingMore", File::invalid, A::no, false, false, false},
-    OfferCase{"JsonThatIsNoObjectIsAdoptedAndSwitchedOff", File::array, A::yes, false, true, false},
-    OfferCase{"MissingFileIsAdoptedAndSwitchedOff", File::missing, A::yes, false, true, false},
-    OfferCase{"FileGoneBeforeTheReadIsAdoptedAndSwitchedOff", File::vanishes, A::yes, false, true, false},
-    OfferCase{"FolderIsAdoptedAndSwitchedOff", File::folder, A::yes, false, true, false}),
+    OfferCase{"ValidFileYes", File::valid, A::yes, Warning::none, true, true},
+    OfferCase{"ValidFileNo", File::valid, A::no, Warning::none, false, false},
+    OfferCase{"InvalidFileYesWarns", File::invalid, A::yes, Warning::invalidJson, false, false},
+    OfferCase{"InvalidFileNoAsksNothingMore", File::invalid, A::no, Warning::none, false, false},
+    OfferCase{"JsonThatIsNoObjectIsAdoptedAndSwitchedOff", File::array, A::yes, Warning::none, true, false},
+    // A file that cannot be read is refused with a word, the settings as they were.
+    OfferCase{"MissingFileYesWarnsAndAdoptsNothing", File::missing, A::yes, Warning::cannotOpen, false, false},
+    OfferCase{"FileGoneBeforeTheReadWarnsAndAdoptsNothing", File::vanishes, A::yes, Warning::cannotOpen, false, false},
+    OfferCase{"FolderWarnsAndAdoptsNothing", File::folder, A::yes, Warning::cannotOpen, false, false},
+    OfferCase{"MissingFileNoAsksNothingMore", File::missing, A::no, Warning::none, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Adoption, TheShippedModelMakesAFileThatIsAdopted)

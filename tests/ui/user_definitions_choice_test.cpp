@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,49 @@ TEST_F(ConfirmedFile, AcceptsWithoutAskingAnythingElse)
     EXPECT_EQ(examine(selectItemId, folder.hostPath()), ConfirmationVerdict::accept); // a folder
     EXPECT_TRUE(scriptedUser.taskDialogs.shown.empty());
     EXPECT_EQ(windowAsked, 0);
+}
+
+TEST_F(ConfirmedFile, AFailureInsideTheCheckIsToldAndKeepsTheChooserOpen)
+{
+    const std::u16string valid = writeUserFile("{}", u"good.jsonc");
+    const std::string failure = "FileDialogBase: GetResult failed with error code -2147467259.";
+    const struct {
+        const char* name;
+        bool pathFails;   // asking for the confirmed file's path throws
+        bool windowFails; // asking for the dialog's window throws too
+        void* owner;
+    } rows[] = {
+        {"the path cannot be had", true, false, dialogWindow},
+        {"neither the path nor the window", true, true, nullptr},
+    };
+    for (const auto& row : rows) {
+        scriptedUser.messageBoxes.shown.clear();
+        scriptedUser.messageBoxes.answer(MessageBoxAnswer::ok);
+        const ConfirmationVerdict verdict = checkConfirmedFile(
+            selectItemId,
+            [&]() -> std::u16string {
+                if (row.pathFails) throw std::runtime_error(failure);
+                return valid;
+            },
+            [&]() -> void* {
+                if (row.windowFails) throw std::runtime_error("no window");
+                return dialogWindow;
+            });
+        EXPECT_EQ(verdict, ConfirmationVerdict::refuse) << row.name;
+        ASSERT_EQ(scriptedUser.messageBoxes.shown.size(), 1u) << row.name;
+        const MessageBoxRequest& box = scriptedUser.messageBoxes.shown.front();
+        EXPECT_TRUE(box.caption == u"Glyphon") << row.name;
+        EXPECT_TRUE(box.text == std::u16string(failure.begin(), failure.end())) << row.name;
+        EXPECT_EQ(box.icon, MessageBoxIcon::warning) << row.name;
+        EXPECT_EQ(box.buttons, MessageBoxButtons::ok) << row.name;
+        EXPECT_EQ(box.owner, row.owner) << row.name;
+    }
+    EXPECT_TRUE(scriptedUser.taskDialogs.shown.empty());
+    // Without a failure the same check answers as examineConfirmedFile does.
+    EXPECT_EQ(checkConfirmedFile(selectItemId, [&] { return valid; }, [this] { return dialogWindow; }),
+              ConfirmationVerdict::accept);
+    EXPECT_EQ(scriptedUser.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
 }
 
 // Select of a file that vanished before the reload: it becomes the setting,

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "glyphon_in_host.h"
@@ -131,6 +134,53 @@ TEST_F(GlyphonKeyDialog, TheChosenKeyStartsSequencesAndNoKeySwitchesOff)
                   typeCharacters(L"'e");
               }),
               L"'e");
+
+    testHost.shutDown();
+    const nlohmann::json written = nlohmann::json::parse(configurationFileText());
+    EXPECT_EQ(written["GlyphonKey"], 0);
+    EXPECT_EQ(written["GlyphonEnabled"], false);
+}
+
+// A separate start: the default definitions are missing, so "GlyphonEnabled"
+// true leaves the Glyphon key off at start-up, and clearing the key must not
+// switch it on.
+class GlyphonKeyDialogWithoutDefinitions : public GlyphonInHost {
+protected:
+    void SetUp() override
+    {
+        GlyphonInHost::SetUp();
+        std::filesystem::remove(defaultDefinitions());
+        writeConfigurationFile({{"GlyphonEnabled", true}});
+        start();
+    }
+    void TearDown() override { EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front(); }
+
+    std::filesystem::path defaultDefinitions() const
+    {
+        const std::u16string& home = testHost.pluginHomePath();
+        return std::filesystem::path(std::wstring(home.begin(), home.end())) / L"Glyphon" / L"glyphon-default.jsonc";
+    }
+
+    ScriptedUserScope user;
+};
+
+TEST_F(GlyphonKeyDialogWithoutDefinitions, ClearingTheKeyLeavesTheGlyphonKeyOff)
+{
+    ASSERT_FALSE(std::filesystem::exists(defaultDefinitions()));
+    ASSERT_FALSE(testHost.menuItemChecked(menuEnabledItem)) << "no definitions: off at start-up";
+
+    scriptedUser.keyDialogs.answer({{key(VK_BACK)}, KeyDialogButton::ok});
+    testHost.runMenuCommand(menuGlyphonKeyItem);
+    pumpUntilQuiet();
+    ASSERT_EQ(scriptedUser.keyDialogs.shown.size(), 1u) << "the dialog was not seen";
+    EXPECT_FALSE(testHost.menuItemChecked(menuEnabledItem));
+
+    // No hook: Insert reaches the view as an ordinary key.
+    ASSERT_TRUE(testHost.focusView(0));
+    testHost.view(0).clearRecords();
+    tap(VK_INSERT);
+    const std::vector<WPARAM> presses = testHost.view(0).keyPresses();
+    EXPECT_EQ(std::count(presses.begin(), presses.end(), VK_INSERT), 1);
 
     testHost.shutDown();
     const nlohmann::json written = nlohmann::json::parse(configurationFileText());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -137,6 +138,41 @@ TEST_F(GlyphonUserDefinitions, TheChooserSelectsEditsCancelsAndSwitchesOff)
     testHost.shutDown();
     const nlohmann::json written = nlohmann::json::parse(configurationFileText());
     EXPECT_EQ(written["UserDefinitionsEnabled"], false);
+    EXPECT_EQ(written["UserDefinitionsFile"], ascii(good));
+}
+
+TEST_F(GlyphonUserDefinitions, AWatchedFileThatCannotBeReadIsToldAndNotAdopted)
+{
+    const std::u16string good = writeUserFile(u"mine.jsonc", "{ \"zz\": \"\\u03A9\" }\n");
+    const std::u16string doomed = writeUserFile(u"doomed.jsonc", "{ \"zq\": \"q\" }\n");
+    writeConfigurationFile({{"UserDefinitionsFile", ascii(good)}, {"UserDefinitionsEnabled", true}});
+    startSwitchedOn();
+    EXPECT_EQ(typedInTheView(L"zz"), omega);
+
+    // Opened with "Edit", then gone from the disk before the editor closes it.
+    scriptedUser.fileChoosers.answer({{editStep(doomed)}});
+    testHost.runMenuCommand(menuUserDefinitionsFileItem);
+    const HostDouble::Buffer* opened = testHost.answers.bufferWithPath(doomed);
+    ASSERT_NE(opened, nullptr) << "opened in the host";
+    const BufferId openedId = opened->id;
+    std::filesystem::remove(std::filesystem::path(std::wstring(doomed.begin(), doomed.end())));
+    scriptedUser.taskDialogs.answer(TaskDialogAnswer::yes);
+    scriptedUser.taskDialogs.answer(TaskDialogAnswer::ok);
+    testHost.closeDocument(openedId);
+
+    ASSERT_EQ(instructionsShown(),
+              (std::vector<std::u16string>{u"Load this file as your user definitions file?", u"Cannot open file"}));
+    const TaskDialogRequest& warning = scriptedUser.taskDialogs.shown[1];
+    EXPECT_EQ(warning.title, u"Glyphon");
+    EXPECT_EQ(warning.content, u"\"" + doomed + u"\" cannot be opened.");
+    EXPECT_EQ(warning.owner, testHost.mainWindow());
+    EXPECT_EQ(warning.icon, TaskDialogIcon::warning);
+    EXPECT_TRUE(testHost.menuItemChecked(menuUserDefinitionsFileItem)) << "still on";
+    EXPECT_EQ(typedInTheView(L"zz"), omega) << "the earlier file still in force";
+
+    testHost.shutDown();
+    const nlohmann::json written = nlohmann::json::parse(configurationFileText());
+    EXPECT_EQ(written["UserDefinitionsEnabled"], true);
     EXPECT_EQ(written["UserDefinitionsFile"], ascii(good));
 }
 

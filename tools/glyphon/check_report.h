@@ -1,7 +1,8 @@
 #pragma once
 // What `glyphon check` says about a default file and a user file: one line
-// per finding, "place: severity: text", then a summary. The facts come from
-// the plug-in's own reader, loader and rules check; the wording is the tool's.
+// per finding, "place: severity: text" (the place is the file and, where the
+// finding has one, its line), in file order, then a summary. The facts come
+// from the plug-in's own reader, loader and rules check; the wording is the tool's.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "json_syntax_error.h"
+#include "member_lines.h"
 
 // One rule that would empty the rules table, and why.
 struct RuleFinding {
@@ -23,6 +25,7 @@ struct FileReading {
     bool opened = false;
     nlohmann::json document;                  // the reader's result; discarded when invalid
     std::optional<JsonSyntaxError> syntaxError; // where and why, when invalid
+    MemberLines lines;                        // where each member is written, when valid
 };
 
 struct CheckFacts {

@@ -18,7 +18,8 @@ std::string usageText()
     return "usage: glyphon check FILE [--user USERFILE]\n"
            "       glyphon type [--definitions FILE] [--user USERFILE] [SEQUENCE ...]\n"
            "       glyphon list [--definitions FILE] [--user USERFILE] [--json]\n"
-           "       glyphon import FILE [--output OUT] [--locale NAME] [--locale-dir DIR]\n"
+           "       glyphon import FILE [--output OUT [--force]] [--definitions FILE] [--locale NAME]\n"
+           "                           [--locale-dir DIR]\n"
            "       glyphon --help | --version\n";
 }
 
@@ -75,12 +76,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
             command.json = true;
             continue;
         }
+        if (option == "--force") {
+            if (command.kind != CommandKind::import) return usageError("--force belongs to the import command");
+            if (inlineValue) return usageError("--force takes no value");
+            command.force = true;
+            continue;
+        }
         std::optional<std::string>* target = nullptr;
         std::string needs = "a file name";
         const bool importing = command.kind == CommandKind::import;
         if (option == "--user" && !importing) {
             target = &command.userFile;
-        } else if (option == "--definitions" && command.kind != CommandKind::check && !importing) {
+        } else if (option == "--definitions" && command.kind != CommandKind::check) {
             target = &command.definitionsFile;
         } else if (option == "--output" && importing) {
             target = &command.outputFile;
@@ -121,6 +128,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         if (operands.empty() || operands[0].empty()) return usageError("import needs a Compose file");
         if (operands.size() > 1) return usageError("import takes one Compose file, not " + std::to_string(operands.size()));
         command.composeFile = operands[0];
+        if (command.force && !command.outputFile) return usageError("--force goes with --output");
         break;
     default:
         break;

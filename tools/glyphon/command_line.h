@@ -9,12 +9,13 @@ enum class CommandKind { check, type, list, import, help, version };
 
 struct CommandLine {
     CommandKind kind = CommandKind::help;
-    std::optional<std::string> definitionsFile; // check's FILE, or --definitions
+    std::optional<std::string> definitionsFile; // check's FILE, or --definitions (for import: the defaults it is held against)
     std::optional<std::string> userFile;        // --user
     bool json = false;                          // list --json
     std::vector<std::string> sequences;         // type's SEQUENCE arguments; none: read standard input
     std::optional<std::string> composeFile;     // import's FILE
     std::optional<std::string> outputFile;      // import --output; none: standard output
+    bool force = false;                         // import --force: --output may replace an existing file
     std::optional<std::string> locale;          // import --locale
     std::optional<std::string> localeDirectory; // import --locale-dir
 };

@@ -1,5 +1,7 @@
 #include "compose_import.h"
 
+#include "counted_examples.h"
+
 #include "definitions/utf8.h"
 #include "json_string.h"
 #include "keysym_table.h"
@@ -9,8 +11,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::size_t examplesShown = 3;
 
 std::string printable(const std::string& text) { return printableInComment(text); }
 
@@ -30,36 +30,6 @@ std::string sequenceText(const ComposeSequence& sequence)
 {
     return eventsText(sequence) + " at " + placeText(sequence.place);
 }
-
-// One kind of finding: how many, and the first few examples.
-class Finding {
-public:
-    Finding(std::string one, std::string many) : one(std::move(one)), many(std::move(many)) {}
-
-    void add(std::string example)
-    {
-        if (examples.size() < examplesShown) examples.push_back(std::move(example));
-        ++count;
-    }
-
-    void appendLine(std::vector<std::string>& report) const
-    {
-        if (count == 0) return;
-        std::string line = std::to_string(count) + " " + (count == 1 ? one : many);
-        if (!examples.empty()) {
-            line += count > examples.size() ? ", the first: " : ": ";
-            for (std::size_t i = 0; i < examples.size(); ++i) line += (i == 0 ? "" : "; ") + examples[i];
-        }
-        report.push_back(std::move(line));
-    }
-
-    std::size_t size() const { return count; }
-
-private:
-    std::string one, many;
-    std::vector<std::string> examples;
-    std::size_t count = 0;
-};
 
 struct Candidate {
     std::string value;
@@ -99,22 +69,22 @@ std::string printableInComment(const std::string& text)
 ComposeImport importComposeSequences(const ComposeReading& reading)
 {
     ComposeImport result;
-    Finding deadKeys("sequence with a dead-key event, left out (a dead key types nothing by itself)",
+    CountedExamples deadKeys("sequence with a dead-key event, left out (a dead key types nothing by itself)",
                      "sequences with a dead-key event, left out (a dead key types nothing by itself)");
-    Finding noCharacter("sequence with a keysym that types no character, left out",
+    CountedExamples noCharacter("sequence with a keysym that types no character, left out",
                         "sequences with a keysym that types no character, left out");
-    Finding hidden("sequence hidden by a shorter one that completes first, left out (the shorter is kept)",
+    CountedExamples hidden("sequence hidden by a shorter one that completes first, left out (the shorter is kept)",
                    "sequences hidden by a shorter one that completes first, left out (the shorter is kept)");
-    Finding duplicates("name given different results, the later line kept",
+    CountedExamples duplicates("name given different results, the later line kept",
                        "names given different results, the later line kept");
-    Finding merged("sequence gives a name and result that an earlier line gives too, written once",
+    CountedExamples merged("sequence gives a name and result that an earlier line gives too, written once",
                    "sequences give a name and result that an earlier line gives too, written once");
-    Finding hexadecimal(
+    CountedExamples hexadecimal(
         "name begins with two hexadecimal digits, kept (typed, it takes precedence over bare hexadecimal entry)",
         "names begin with two hexadecimal digits, kept (typed, they take precedence over bare hexadecimal entry)");
-    Finding modifiers("line with modifiers, refused (modifiers cannot be part of a Glyphon sequence)",
+    CountedExamples modifiers("line with modifiers, refused (modifiers cannot be part of a Glyphon sequence)",
                       "lines with modifiers, refused (modifiers cannot be part of a Glyphon sequence)");
-    Finding notUnderstood("line not understood, left out", "lines not understood, left out");
+    CountedExamples notUnderstood("line not understood, left out", "lines not understood, left out");
     std::size_t otherSequences = 0;
     bool otherKeysReplaced = false;
 
@@ -196,7 +166,7 @@ ComposeImport importComposeSequences(const ComposeReading& reading)
 
     result.everythingCarried = deadKeys.size() + noCharacter.size() + hidden.size() + modifiers.size() +
                                    notUnderstood.size() == 0 && !otherKeysReplaced;
-    for (const Finding* finding :
+    for (const CountedExamples* finding :
          {&deadKeys, &noCharacter, &hidden, &duplicates, &merged, &hexadecimal, &modifiers, &notUnderstood}) {
         finding->appendLine(result.report);
     }

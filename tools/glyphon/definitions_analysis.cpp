@@ -2,6 +2,10 @@
 
 #include "sequence_notation.h"
 
+#include "definitions/utf8.h"
+
+#include <algorithm>
+
 namespace {
 
 // True when a prefix of this length ends inside one of the name's bracketed
@@ -45,14 +49,47 @@ std::vector<UnreachableDefinition> unreachableDefinitions(const nlohmann::json& 
     return found;
 }
 
-std::size_t definitionCount(const nlohmann::json& document)
+TypeableDefinitions::TypeableDefinitions(const nlohmann::json& document)
 {
-    std::size_t count = 0;
-    if (!document.is_object()) return count;
-    for (const auto& value : document) {
-        if (value.is_string()) ++count;
+    for (const UnreachableDefinition& u : unreachableDefinitions(document)) blocked.push_back(u.name);
+    std::sort(blocked.begin(), blocked.end());
+}
+
+bool TypeableDefinitions::typeable(const std::string& name, const nlohmann::json& value) const
+{
+    return value.is_string() && !name.empty() && !std::binary_search(blocked.begin(), blocked.end(), name);
+}
+
+DefinitionCounts countDefinitions(const nlohmann::json& document)
+{
+    DefinitionCounts counts;
+    if (!document.is_object()) return counts;
+    const TypeableDefinitions typeable(document);
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (!it->is_string()) continue;
+        ++(typeable.typeable(it.key(), *it) ? counts.typeable : counts.neverTyped);
     }
-    return count;
+    return counts;
+}
+
+std::optional<SpacedName> spacedNotation(std::string_view name)
+{
+    SpacedName spaced;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t space = name.find(' ', begin);
+        const std::string_view key = name.substr(begin, space == std::string_view::npos ? std::string_view::npos : space - begin);
+        // One key: one character, or a bracketed key name as a whole.
+        const std::vector<ByteSpan> keyNames = keyNameSpans(key);
+        const bool oneKeyName = keyNames.size() == 1 && keyNames[0].begin == 0 && keyNames[0].end == key.size();
+        if (key.empty() || (utf8ToCodePoints(key).size() != 1 && !oneKeyName)) return std::nullopt;
+        spaced.keys.emplace_back(key);
+        spaced.compact += key;
+        if (space == std::string_view::npos) break;
+        begin = space + 1;
+    }
+    if (spaced.keys.size() < 2) return std::nullopt;
+    return spaced;
 }
 
 std::string jsonTypeName(const nlohmann::json& value)

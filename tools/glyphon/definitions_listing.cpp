@@ -6,7 +6,6 @@
 #include "sequence_notation.h"
 #include "text_utf8.h"
 
-#include <set>
 #include <vector>
 
 namespace {
@@ -22,11 +21,10 @@ std::vector<Listed> reachableDefinitions(const nlohmann::json& document)
 {
     std::vector<Listed> listed;
     if (!document.is_object()) return listed;
-    std::set<std::string> unreachable;
-    for (const auto& u : unreachableDefinitions(document)) unreachable.insert(u.name);
+    const TypeableDefinitions typeable(document);
     for (auto it = document.begin(); it != document.end(); ++it) {
         const std::string& name = it.key();
-        if (!it->is_string() || name.empty() || unreachable.count(name)) continue;
+        if (!typeable.typeable(name, *it)) continue;
         const std::string& result = it->get_ref<const std::string&>();
         listed.push_back({name, sequenceNotation(name), result, utf8ToCodePoints(result)});
     }

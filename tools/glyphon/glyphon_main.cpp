@@ -4,6 +4,7 @@
 #include "compose_environment.h"
 #include "compose_import.h"
 #include "compose_reader.h"
+#include "default_effects.h"
 #include "definitions/definitions_table.h"
 #include "definitions_analysis.h"
 #include "definitions_listing.h"
@@ -14,6 +15,7 @@
 #include "text_utf8.h"
 #include "user_definitions_writer.h"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -30,6 +32,7 @@ FileReading readForReport(const std::string& path, const std::string& name)
     file.opened = read.opened;
     file.document = std::move(read.document);
     if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(read.text);
+    if (file.document.is_object()) file.lines = findMemberLines(read.text, implicitCombiningRulesMember);
     return file;
 }
 
@@ -40,6 +43,7 @@ std::string whyUnusable(const std::string& path)
     if (!file.opened) return "cannot be read";
     if (file.document.is_discarded()) {
         if (!file.syntaxError) return "is not valid JSON";
+        if (!file.syntaxError->positioned) return "is not valid JSON (" + file.syntaxError->why + ")";
         return "is not valid JSON (line " + std::to_string(file.syntaxError->line) + ", column " +
                std::to_string(file.syntaxError->column) + ": " + file.syntaxError->why + ")";
     }
@@ -117,15 +121,36 @@ std::optional<std::string> readWholeFile(const std::string& path)
     }
 }
 
-int importCompose(const CommandLine& command, std::ostream& out, std::ostream& err)
+// Anything at the path, a broken link too.
+bool somethingIsAt(const std::string& path)
 {
+    std::error_code error;
+    return std::filesystem::symlink_status(toolPath(path), error).type() != std::filesystem::file_type::not_found && !error;
+}
+
+int importCompose(const CommandLine& command, const std::string& shippedDefinitionsFile, std::ostream& out,
+                  std::ostream& err)
+{
+    if (command.outputFile && !command.force && somethingIsAt(*command.outputFile)) {
+        err << "glyphon: " << wellFormedUtf8(*command.outputFile) << " exists already: give --force to replace it\n";
+        return 2;
+    }
     const ComposeReading reading =
         readComposeFile(*command.composeFile, composeIncludeSettings(command.locale, command.localeDirectory), readWholeFile);
     if (reading.failure) {
         err << "glyphon: " << wellFormedUtf8(*reading.failure) << '\n';
         return 2;
     }
-    const ComposeImport imported = importComposeSequences(reading);
+    ComposeImport imported = importComposeSequences(reading);
+
+    // Held against the default definitions the plug-in merges it over.
+    const std::string defaults = command.definitionsFile.value_or(shippedDefinitionsFile);
+    const FileSnapshot defaultsRead(defaults);
+    const nlohmann::json defaultsDocument = readDefinitionsText(*defaultsRead.readPath()).document;
+    const std::string defaultsName = command.definitionsFile.value_or("glyphon-default.jsonc");
+    for (std::string& line : defaultEffectsReport(defaultsDocument, defaultsName, imported)) {
+        imported.report.push_back(std::move(line));
+    }
     const std::string text = importedDefinitionsText(imported, *command.composeFile);
     err << importSummary(imported) << '\n';
     for (const std::string& line : imported.report) err << line << '\n';
@@ -163,8 +188,10 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
                "  type   prints, as a JSON string, what each sequence types\n"
                "  list   prints every reachable definition and every rule in force\n"
                "  import turns an X11 Compose file into a user definitions file and reports\n"
-               "         what it could not carry over (--locale: for %L, default en_US.UTF-8;\n"
-               "         --locale-dir: for %L and %S, default /usr/share/X11/locale, none on Windows)\n";
+               "         what it could not carry over and what it does to the default definitions\n"
+               "         (--definitions: those, by default the shipped file; --force: OUT may be\n"
+               "         replaced; --locale: for %L, default en_US.UTF-8; --locale-dir: for %L\n"
+               "         and %S, default /usr/share/X11/locale, none on Windows)\n";
         return 0;
     case CommandKind::version:
         out << "glyphon " << GLYPHON_VERSION_TEXT << '\n';
@@ -181,7 +208,7 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
                              : listAsTable(definitions, implicitCombiningRules));
         return resultsWritten(out, err) ? 0 : 2;
     case CommandKind::import:
-        return importCompose(command, out, err);
+        return importCompose(command, shippedDefinitionsFile, out, err);
     }
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "json_syntax_error.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "definitions/definitions_reader.h"
@@ -58,21 +60,68 @@ std::string libraryWords(const std::string& report)
     return tag == std::string::npos ? report : report.substr(tag + 2);
 }
 
-// The last byte before offset that is not white space, or 0.
-char previousSignificant(const std::string& text, std::size_t offset)
+// What comes before an offset, by a scan from the start of the text (the
+// parser read that far, so its tokens are whole): where the last token
+// character lies, past white space and comments, and where the string begins
+// that is still open at the offset.
+struct TextBefore {
+    std::size_t lastToken = std::string::npos;
+    std::size_t openString = std::string::npos;
+};
+
+TextBefore scanBefore(const std::string& text, std::size_t offset)
 {
-    while (offset > 0) {
-        const char c = text[--offset];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c;
+    TextBefore before;
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < offset) {
+        const char c = text[at];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            ++at;
+        } else if (text.compare(at, 2, "//") == 0) {
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string::npos ? text.size() : end;
+        } else if (text.compare(at, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", at + 2);
+            at = end == std::string::npos ? text.size() : end + 2;
+        } else if (c == '"') {
+            const std::size_t begin = at++;
+            while (at < text.size() && text[at] != '"' && static_cast<unsigned char>(text[at]) >= 0x20) {
+                at += text[at] == '\\' ? 2 : 1;
+            }
+            if (at >= offset || at >= text.size() || text[at] != '"') {
+                before.openString = begin;
+                return before;
+            }
+            before.lastToken = at++;
+        } else {
+            before.lastToken = at++;
+        }
     }
-    return 0;
+    return before;
+}
+
+// A file in UTF-16: a byte-order mark, or every other byte 0 at its start.
+std::optional<std::string> utf16Form(const std::string& text)
+{
+    if (text.compare(0, 2, "\xFF\xFE") == 0) return "it begins with the byte-order mark FF FE";
+    if (text.compare(0, 2, "\xFE\xFF") == 0) return "it begins with the byte-order mark FE FF";
+    const std::size_t checked = std::min<std::size_t>(text.size(), 64) & ~std::size_t(1);
+    if (checked < 2) return std::nullopt;
+    bool evenZero = true, oddZero = true;
+    for (std::size_t i = 0; i < checked; i += 2) {
+        evenZero = evenZero && text[i] == 0;
+        oddZero = oddZero && text[i + 1] == 0;
+    }
+    if (evenZero != oddZero) return "every other byte is 0";
+    return std::nullopt;
 }
 
 std::string plainWords(const std::string& text, std::size_t faultOffset, const std::string& words, bool valueBegan)
 {
     const char fault = faultOffset < text.size() ? text[faultOffset] : 0;
-    if ((fault == '}' || fault == ']') && previousSignificant(text, faultOffset) == ',') {
-        return "a comma after the last member or element is not allowed";
+    if (fault == '}' || fault == ']') {
+        const std::size_t last = scanBefore(text, faultOffset).lastToken;
+        if (last != std::string::npos && text[last] == ',') return "a comma after the last member or element is not allowed";
     }
     if (contains(words, "unexpected end of input")) {
         // The end came before any value began: only blanks and comments.
@@ -105,6 +154,13 @@ std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
     nlohmann::json::sax_parse(textAsParsed(text), &recorder, nlohmann::json::input_format_t::json, true, true);
     if (!recorder.failed) return std::nullopt;
 
+    if (const std::optional<std::string> utf16 = utf16Form(text)) {
+        JsonSyntaxError error;
+        error.positioned = false;
+        error.why = "the file is UTF-16 (" + *utf16 + "): save it as UTF-8";
+        return error;
+    }
+
     // The library counts the offending byte among those read.
     std::size_t faultOffset = recorder.bytesRead > 0 ? recorder.bytesRead - 1 : 0;
     if (faultOffset > text.size()) faultOffset = text.size();
@@ -113,6 +169,22 @@ std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
     if ((contains(recorder.report, "unexpected string literal") || contains(recorder.report, "unexpected number literal")) &&
         !token.empty() && token.size() <= faultOffset + 1 && text.compare(faultOffset + 1 - token.size(), token.size(), token) == 0) {
         faultOffset = faultOffset + 1 - token.size();
+    }
+    const std::string words = libraryWords(recorder.report);
+    std::string plain = plainWords(text, faultOffset, words, recorder.valueBegan);
+
+    const char fault = faultOffset < text.size() ? text[faultOffset] : 0;
+    if (plain == "a comma after the last member or element is not allowed") {
+        // Reported where the comma is, not where the bracket closes.
+        faultOffset = scanBefore(text, faultOffset).lastToken;
+    } else if (contains(words, "invalid string") && (fault == '\n' || fault == '\r' || faultOffset >= text.size())) {
+        // A line or the text that ends inside a string: the closing quote is missing.
+        const std::size_t begin = scanBefore(text, faultOffset).openString;
+        if (begin != std::string::npos) {
+            plain = std::string("this string is not closed: the ") + (faultOffset >= text.size() ? "file" : "line") +
+                    " ends before its closing quote";
+            faultOffset = begin;
+        }
     }
 
     JsonSyntaxError error;
@@ -127,7 +199,6 @@ std::optional<JsonSyntaxError> findJsonSyntaxError(const std::string& text)
     for (std::size_t i = lineStart; i < faultOffset; ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++error.column;
     }
-    const std::string words = libraryWords(recorder.report);
-    error.why = plainWords(text, faultOffset, words, recorder.valueBegan) + " (" + words + ")";
+    error.why = plain + " (" + words + ")";
     return error;
 }

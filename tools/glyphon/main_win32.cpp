@@ -1,17 +1,16 @@
 // The tool's entry point on Windows: arguments arrive as UTF-16 and become
-// UTF-8; the standard streams are binary, so the output and the messages are
-// byte for byte what the Linux tool prints (line feeds, no carriage returns).
+// UTF-8. A console is written and read as UTF-16; redirected streams are
+// binary, so the output and the messages are byte for byte what the Linux
+// tool prints (line feeds, no carriage returns).
 #include "glyphon_main.h"
+#include "standard_streams.h"
 #include "text_utf8.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -42,17 +41,14 @@ std::string shippedDefinitionsFile()
 
 int wmain(int argc, wchar_t** argv)
 {
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    std::ios::sync_with_stdio(false);
+    StandardStreams streams;
     try {
         std::vector<std::string> arguments;
         for (int i = 1; i < argc; ++i) arguments.push_back(wideArgumentToUtf8(argv[i]));
-        return runGlyphon(arguments, std::cin, std::cout, std::cerr, shippedDefinitionsFile());
+        return runGlyphon(arguments, streams.in(), streams.out(), streams.err(), shippedDefinitionsFile());
     } catch (const std::exception& failure) {
-        std::cout.flush();
-        std::cerr << "glyphon: " << failure.what() << '\n';
+        streams.out().flush();
+        streams.err() << "glyphon: " << failure.what() << '\n';
         return 2;
     }
 }

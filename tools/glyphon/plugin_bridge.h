@@ -18,7 +18,7 @@ std::filesystem::path toolPath(const std::string& path);
 // mode, then the plug-in's reader). Not opened: document stays discarded.
 struct DefinitionsText {
     bool opened = false;
-    std::string text; // what was read, for a fault's position
+    std::string text; // what was read, for the places of members and of a fault
     nlohmann::json document{nlohmann::json::value_t::discarded};
 };
 DefinitionsText readDefinitionsText(const std::string& path);
@@ -39,3 +39,12 @@ std::vector<RuleFinding> findRuleFindings(const nlohmann::json& rulesObject);
 // the sequence has ended reach the editor as plain keys. Answers the text the
 // editor received.
 std::u16string typeTokens(const std::vector<std::u16string>& tokens);
+
+// As typeTokens, and whether the sequence ended by itself with its last
+// token: not earlier (later tokens then reach the editor as plain keys),
+// and not only by the closing Glyphon key.
+struct TypedTokens {
+    std::u16string text;
+    bool endedWithLastToken = false;
+};
+TypedTokens typeTokensToTheirEnd(const std::vector<std::u16string>& tokens);

@@ -1,5 +1,5 @@
 // Reading one definitions file with the loader's own file call; the text is
-// read again only to say where an invalid file goes wrong.
+// read again to say where things are written, and where an invalid file goes wrong.
 #include "plugin_bridge.h"
 
 #include "definitions/definitions_file.h"
@@ -40,10 +40,7 @@ DefinitionsText readDefinitionsText(const std::string& path)
     if (!document) return read;
     read.opened = true;
     read.document = std::move(*document);
-    if (read.document.is_discarded()) {
-        std::ifstream stream(toolPath(path)); // text mode, as the loader reads
-        read.text = asWindowsTextModeReads(
-            std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
-    }
+    std::ifstream stream(toolPath(path)); // text mode, as the loader reads
+    read.text = asWindowsTextModeReads(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
     return read;
 }

@@ -27,26 +27,34 @@ std::u16string takeRecordedText()
 
 } // namespace
 
-std::u16string typeTokens(const std::vector<std::u16string>& tokens)
+TypedTokens typeTokensToTheirEnd(const std::vector<std::u16string>& tokens)
 {
     freshEngineState();
-    std::u16string typed;
+    TypedTokens typed;
     pressGlyphonKey();
     releaseGlyphonKey();
-    typed += takeRecordedText(); // a lock key as the Glyphon key is restored, which types nothing
+    typed.text += takeRecordedText(); // a lock key as the Glyphon key is restored, which types nothing
+    bool endedEarly = false;
     for (const std::u16string& token : tokens) {
         if (sequenceActive) {
             processToken(token);
-            typed += takeRecordedText();
-        } else if (!isBracketedKeyName(token)) {
-            typed += token; // after the end of the sequence: a plain key reaches the editor
+            typed.text += takeRecordedText();
+        } else {
+            endedEarly = true;
+            if (!isBracketedKeyName(token)) typed.text += token; // a plain key reaches the editor
         }
     }
+    typed.endedWithLastToken = !endedEarly && !sequenceActive;
     if (sequenceActive && !typedSequence.empty()) {
         pressGlyphonKey();
         releaseGlyphonKey();
-        typed += takeRecordedText();
+        typed.text += takeRecordedText();
     }
     freshEngineState();
     return typed;
+}
+
+std::u16string typeTokens(const std::vector<std::u16string>& tokens)
+{
+    return typeTokensToTheirEnd(tokens).text;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 std::string_view trimmed(std::string_view text)
@@ -19,9 +21,9 @@ bool isRule(std::string_view comment)
 
 } // namespace
 
-std::map<std::string, std::string> memberSections(std::string_view text)
+DefinitionSections memberSections(std::string_view text)
 {
-    std::map<std::string, std::string> sections;
+    DefinitionSections sections;
     enum class Block { none, expectTitle, inside } block = Block::none;
     std::string section;
     int depth = 0;
@@ -50,7 +52,12 @@ std::map<std::string, std::string> memberSections(std::string_view text)
             if (end >= text.size()) break;
             if (depth == 1 && expectKey) {
                 const nlohmann::json key = nlohmann::json::parse(text.substr(i, end + 1 - i), nullptr, false);
-                if (key.is_string()) sections[key.get<std::string>()] = section;
+                if (key.is_string()) {
+                    sections.ofMember[key.get<std::string>()] = section;
+                    if (std::find(sections.inOrder.begin(), sections.inOrder.end(), section) == sections.inOrder.end()) {
+                        sections.inOrder.push_back(section);
+                    }
+                }
                 expectKey = false;
             }
             i = end + 1;

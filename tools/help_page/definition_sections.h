@@ -11,8 +11,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Member name (decoded from its JSON string) -> section title. A name that
-// occurs twice takes the section of its later occurrence, as the reader
-// keeps the later member. Text that is not valid JSON gives what could be read.
-std::map<std::string, std::string> memberSections(std::string_view text);
+struct DefinitionSections {
+    // Member name (decoded from its JSON string) -> section title. A name that
+    // occurs twice takes the section of its later occurrence, as the reader
+    // keeps the later member.
+    std::map<std::string, std::string> ofMember;
+    // The titles of the sections that hold members, in the file's order
+    // ("" first when members come before the first section).
+    std::vector<std::string> inOrder;
+};
+
+// Text that is not valid JSON gives what could be read.
+DefinitionSections memberSections(std::string_view text);

@@ -2,78 +2,162 @@
 
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
+#include "definitions_listing.h"
+#include "natural_order.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace {
-
-// The filter: case-insensitive, a row stays when any one of its cells holds
-// the typed text; an empty box shows every row. Inline, so the page works
-// offline and from the plug-in's folder.
-const char* const filterScript = R"(<script>
-(function () {
-  'use strict';
-  var box = document.getElementById('definitions-filter');
-  var count = document.getElementById('definitions-shown');
-  var rows = Array.prototype.slice.call(document.querySelectorAll('table.listing tbody tr'));
-  var cells = rows.map(function (row) {
-    return Array.prototype.map.call(row.cells, function (cell) { return cell.textContent.toLowerCase(); });
-  });
-  function apply() {
-    var wanted = box.value.toLowerCase();
-    var shown = 0;
-    rows.forEach(function (row, i) {
-      var keep = wanted === '' || cells[i].some(function (text) { return text.indexOf(wanted) !== -1; });
-      row.hidden = !keep;
-      if (keep) { shown += 1; }
-    });
-    count.textContent = wanted === '' ? rows.length + ' rows' : shown + ' of ' + rows.length + ' rows';
-  }
-  box.addEventListener('input', apply);
-  box.addEventListener('change', apply);
-  apply();
-}());
-</script>
-)";
-
-std::string sectionOf(const std::map<std::string, std::string>& sections, const std::string& member)
-{
-    const auto found = sections.find(member);
-    return found == sections.end() ? std::string() : found->second;
-}
 
 char32_t codePointOf(const std::string& name) // "U+00E9"
 {
     return static_cast<char32_t>(std::stoul(name.substr(2), nullptr, 16));
 }
 
-std::string namesOf(const std::string& result, const UnicodeNames& names)
+std::string namesOf(const std::u32string& codePoints, const UnicodeCharacters& characters)
 {
     std::string out;
-    for (const char32_t c : utf8ToCodePoints(result)) {
+    for (const char32_t c : codePoints) {
         if (!out.empty()) out += ", ";
-        const std::string name = names.name(c);
+        const std::string name = characters.name(c);
         out += name.empty() ? "(no name)" : name;
     }
     return out;
 }
 
-std::string ruleField(const nlohmann::json& field, const UnicodeNames& names)
+std::string utf8Of(char32_t c)
+{
+    std::string text;
+    appendUtf8(text, c);
+    return text;
+}
+
+// A result as the page shows it: the text itself; a text that shows nothing
+// (spaces, controls, format characters) in a marked box followed by its names.
+std::string resultCell(const std::string& result, const UnicodeCharacters& characters)
+{
+    const std::u32string codePoints = utf8ToCodePoints(result);
+    const bool blank = !codePoints.empty() && std::all_of(codePoints.begin(), codePoints.end(), [&](char32_t c) {
+        return characters.showsNothing(c);
+    });
+    if (!blank) return "<td class=\"result\"><span class=\"glyph\">" + htmlEscaped(result) + "</span></td>";
+    return "<td class=\"result\"><span class=\"glyph blank\">" + htmlEscaped(result) +
+           "</span> <span class=\"blank-name\">" + htmlEscaped(namesOf(codePoints, characters)) + "</span></td>";
+}
+
+std::string cell(const char* kind, const std::string& text)
+{
+    return std::string("<td class=\"") + kind + "\">" + htmlEscaped(text) + "</td>";
+}
+
+std::string ruleField(const nlohmann::json& field, const UnicodeCharacters& characters)
 {
     if (field.is_boolean()) return field.get<bool>() ? "as plain" : "none";
     const std::string codePoint = field.get<std::string>();
-    const std::string name = names.name(codePointOf(codePoint));
+    const std::string name = characters.name(codePointOf(codePoint));
     return name.empty() ? codePoint : codePoint + " " + name;
 }
 
-std::string row(const std::vector<std::string>& cells, const std::vector<const char*>& classes)
+std::string columns(std::initializer_list<const char*> kinds)
 {
-    std::string out = "<tr>";
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        out += std::string("<td class=\"") + classes[i] + "\">" + htmlEscaped(cells[i]) + "</td>";
+    std::string out = "<colgroup>";
+    for (const char* kind : kinds) out += std::string("<col class=\"") + kind + "\">";
+    return out + "</colgroup>\n";
+}
+
+std::string head(std::initializer_list<const char*> titles)
+{
+    std::string out = "<thead><tr>";
+    for (const char* title : titles) out += std::string("<th scope=\"col\">") + title + "</th>";
+    return out + "</tr></thead>\n";
+}
+
+std::string filterBar(const nlohmann::json& listing)
+{
+    std::string names;
+    for (const std::string& name : hexadecimalNames(listing)) names += (names.empty() ? "" : " ") + name;
+    return "<div class=\"filter-bar\" id=\"filter-bar\">\n"
+           "<p class=\"filter\"><label for=\"definitions-filter\">Filter:</label> "
+           "<input type=\"search\" id=\"definitions-filter\" autocomplete=\"off\" spellcheck=\"false\" "
+           "placeholder=\"e acute, \xC3\xA9, U+00E9, arrow or - &gt;\"></p>\n"
+           "<p class=\"counts\"><a href=\"#definitions-list\">Definitions</a>: <span id=\"definitions-shown\"></span>"
+           " \xC2\xB7 <a href=\"#combiner-list\">Made by the combiner</a>: <span id=\"combiner-shown\"></span>"
+           " \xC2\xB7 <a href=\"#rules-list\">Rules</a>: <span id=\"rules-shown\"></span></p>\n"
+           "<p class=\"character-answer\" id=\"character-answer\" data-hexadecimal-names=\"" +
+           htmlEscaped(names) + "\" hidden></p>\n</div>\n";
+}
+
+std::string definitionsTable(const nlohmann::json& definitions, const DefinitionSections& sections,
+                             const UnicodeCharacters& characters)
+{
+    // The rows of each section, then each section sorted.
+    std::vector<std::string> order = sections.inOrder;
+    if (std::find(order.begin(), order.end(), "") == order.end()) order.push_back("");
+    std::vector<std::vector<const nlohmann::json*>> grouped(order.size());
+    for (const nlohmann::json& d : definitions) {
+        const auto found = sections.ofMember.find(d.at("name").get<std::string>());
+        const std::string title = found == sections.ofMember.end() ? std::string() : found->second;
+        grouped[static_cast<std::size_t>(std::find(order.begin(), order.end(), title) - order.begin())].push_back(&d);
     }
-    return out + "</tr>\n";
+    std::string out = "<h3 id=\"definitions-list\">Definitions (" + std::to_string(definitions.size()) + ")</h3>\n";
+    out += "<table class=\"listing\" id=\"definitions-table\">\n" +
+           columns({"sequence", "result", "code-points", "names"}) +
+           head({"Sequence", "Result", "Code points", "Names"});
+    for (std::size_t s = 0; s < order.size(); ++s) {
+        std::vector<const nlohmann::json*>& rows = grouped[s];
+        if (rows.empty()) continue;
+        std::stable_sort(rows.begin(), rows.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+            return sequenceBefore(a->at("sequence").get_ref<const std::string&>(),
+                                  b->at("sequence").get_ref<const std::string&>());
+        });
+        const std::string title = order[s].empty() ? std::string("Other definitions") : order[s];
+        out += "<tbody data-section=\"" + htmlEscaped(title) + "\">\n<tr class=\"section-title\"><th colspan=\"4\">" +
+               htmlEscaped(title) + "</th></tr>\n";
+        for (const nlohmann::json* d : rows) {
+            const std::string& result = d->at("result").get_ref<const std::string&>();
+            std::string codePoints;
+            for (const nlohmann::json& c : d->at("codePoints")) {
+                if (!codePoints.empty()) codePoints += ' ';
+                codePoints += c.get<std::string>();
+            }
+            out += "<tr>" + cell("sequence", d->at("sequence").get<std::string>()) + resultCell(result, characters) +
+                   cell("code-points", codePoints) + cell("names", namesOf(utf8ToCodePoints(result), characters)) +
+                   "</tr>\n";
+        }
+        out += "</tbody>\n";
+    }
+    return out + "</table>\n";
+}
+
+std::string combinerTable(const std::vector<CombinerRow>& combinerRows, const UnicodeCharacters& characters)
+{
+    std::string out = "<h3 id=\"combiner-list\">Made by the combiner (" + std::to_string(combinerRows.size()) + ")</h3>\n";
+    out += "<table class=\"listing\" id=\"combiner-table\">\n" +
+           columns({"result", "marks-first", "letter-first", "code-points", "names"}) +
+           head({"Result", "Marks first", "Letter first", "Code point", "Name"}) + "<tbody>\n";
+    for (const CombinerRow& row : combinerRows) {
+        out += "<tr>" + resultCell(utf8Of(row.character), characters) + cell("sequence", tokensAsShown(row.marksFirst)) +
+               cell("sequence", tokensAsShown(row.letterFirst)) + cell("code-points", codePointName(row.character)) +
+               cell("names", characters.name(row.character)) + "</tr>\n";
+    }
+    return out + "</tbody>\n</table>\n";
+}
+
+std::string rulesTable(const nlohmann::json& rules, const UnicodeCharacters& characters)
+{
+    std::string out = "<h3 id=\"rules-list\">Implicit combining rules (" + std::to_string(rules.size()) + ")</h3>\n";
+    out += "<table class=\"listing\" id=\"rules-table\">\n" +
+           columns({"character", "mark", "repeated", "after-up", "after-down"}) +
+           head({"Character", "Mark", "Typed twice", "After [Up]", "After [Down]"}) + "<tbody>\n";
+    for (const nlohmann::json& r : rules) {
+        out += "<tr>" + cell("character", r.at("character").get<std::string>()) +
+               cell("mark", ruleField(r.at("plain"), characters)) +
+               cell("repeated", ruleField(r.at("repeated"), characters)) +
+               cell("after-up", ruleField(r.at("afterUp"), characters)) +
+               cell("after-down", ruleField(r.at("afterDown"), characters)) + "</tr>\n";
+    }
+    return out + "</tbody>\n</table>\n";
 }
 
 } // namespace
@@ -94,45 +178,21 @@ std::string htmlEscaped(std::string_view text)
     return out;
 }
 
-std::string definitionsTables(const nlohmann::json& listing, const std::map<std::string, std::string>& sections,
-                              const UnicodeNames& names)
+std::vector<std::string> hexadecimalNames(const nlohmann::json& listing)
 {
-    const nlohmann::json& definitions = listing.at("definitions");
-    const nlohmann::json& rules = listing.at("rules");
-    std::string out;
-    out += "<p class=\"filter\"><label for=\"definitions-filter\">Filter:</label> "
-           "<input type=\"search\" id=\"definitions-filter\" autocomplete=\"off\" spellcheck=\"false\" "
-           "placeholder=\"arrow, \xE2\x86\x92, U+2192 or - &gt;\"> <span id=\"definitions-shown\"></span></p>\n";
-
-    out += "<h3 id=\"definitions-list\">Definitions (" + std::to_string(definitions.size()) + ")</h3>\n";
-    out += "<table class=\"listing\" id=\"definitions-table\">\n<thead><tr><th>Sequence</th><th>Result</th>"
-           "<th>Code points</th><th>Names</th><th>Section</th></tr></thead>\n<tbody>\n";
-    for (const nlohmann::json& d : definitions) {
-        std::string codePoints;
-        for (const nlohmann::json& c : d.at("codePoints")) {
-            if (!codePoints.empty()) codePoints += ' ';
-            codePoints += c.get<std::string>();
-        }
-        const std::string result = d.at("result").get<std::string>();
-        out += row({d.at("sequence").get<std::string>(), result, codePoints, namesOf(result, names),
-                    sectionOf(sections, d.at("name").get<std::string>())},
-                   {"sequence", "result", "code-points", "names", "section"});
+    std::vector<std::string> names;
+    for (const nlohmann::json& d : listing.at("definitions")) {
+        const std::string& name = d.at("name").get_ref<const std::string&>();
+        if (!name.empty() && name.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) names.push_back(name);
     }
-    out += "</tbody>\n</table>\n";
+    return names;
+}
 
-    out += "<h3 id=\"rules-list\">Implicit combining rules (" + std::to_string(rules.size()) + ")</h3>\n";
-    out += "<table class=\"listing\" id=\"rules-table\">\n<thead><tr><th>Character</th><th>Mark</th>"
-           "<th>Typed twice</th><th>After [Up]</th><th>After [Down]</th><th>Section</th></tr></thead>\n<tbody>\n";
-    const std::string rulesSection = sectionOf(sections, implicitCombiningRulesMember);
-    for (const nlohmann::json& r : rules) {
-        out += row({r.at("character").get<std::string>(), ruleField(r.at("plain"), names),
-                    ruleField(r.at("repeated"), names), ruleField(r.at("afterUp"), names),
-                    ruleField(r.at("afterDown"), names), rulesSection},
-                   {"character", "mark", "repeated", "after-up", "after-down", "section"});
-    }
-    out += "</tbody>\n</table>\n";
-    out += filterScript;
-    return out;
+std::string definitionsTables(const nlohmann::json& listing, const DefinitionSections& sections,
+                              const std::vector<CombinerRow>& combinerRows, const UnicodeCharacters& characters)
+{
+    return filterBar(listing) + definitionsTable(listing.at("definitions"), sections, characters) +
+           combinerTable(combinerRows, characters) + rulesTable(listing.at("rules"), characters);
 }
 
 std::string helpPage(std::string_view pageTemplate, std::string_view tables, std::string_view version)

@@ -1,12 +1,16 @@
-// Writes the user guide: the page template with the table of every definition
-// and rule in force in a definitions file, read as the plug-in reads it.
+// Writes the user guide: the page template with the tables of every definition
+// and rule in force in a definitions file, loaded as the plug-in loads it, and
+// of every character the combiner makes with its rules, each typed through
+// the plug-in's engine before it is written.
 //   glyphon_help_page DEFINITIONS UNICODE_DATA TEMPLATE VERSION OUTPUT
+#include "combiner_table.h"
 #include "definition_sections.h"
-#include "definitions/combining_rules_builder.h"
-#include "definitions/definitions_reader.h"
+#include "definitions/definitions_table.h"
+#include "definitions/utf8.h"
 #include "definitions_listing.h"
 #include "help_page.h"
-#include "unicode_names.h"
+#include "plugin_bridge.h"
+#include "unicode_characters.h"
 
 #include <fstream>
 #include <iostream>
@@ -23,6 +27,19 @@ bool readFile(const std::string& path, std::string& text)
     content << stream.rdbuf();
     text = content.str();
     return true;
+}
+
+// The rule characters in the order the file writes them (the table itself
+// is ordered by the characters' code units).
+std::vector<std::u16string> rulesInFileOrder(const std::string& definitionsText)
+{
+    std::vector<std::u16string> order;
+    const auto document = nlohmann::ordered_json::parse(definitionsText, nullptr, false, true);
+    if (!document.is_object()) return order;
+    const auto rules = document.find(implicitCombiningRulesMember);
+    if (rules == document.end() || !rules->is_object()) return order;
+    for (auto it = rules->begin(); it != rules->end(); ++it) order.push_back(utf8ToUtf16(it.key()));
+    return order;
 }
 
 } // namespace
@@ -43,26 +60,27 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ifstream unicodeData(argv[2]);
-    const UnicodeNames names(unicodeData);
-    if (names.empty()) {
-        std::cerr << "glyphon_help_page: no character names in " << argv[2] << '\n';
+    const UnicodeCharacters characters(unicodeData);
+    if (characters.empty()) {
+        std::cerr << "glyphon_help_page: no characters in " << argv[2] << '\n';
         return 2;
     }
 
-    const nlohmann::json document = parseDefinitions(definitionsText);
-    if (!document.is_object()) {
+    if (!loadDefinitionsFrom(argv[1], std::nullopt).defaultOpened || !definitions.is_object()) {
         std::cerr << "glyphon_help_page: " << argv[1] << " is not a valid definitions file\n";
         return 1;
     }
-    CombiningRuleTable rules;
-    if (const auto found = document.find(implicitCombiningRulesMember); found != document.end() && found->is_object()) {
-        buildCombiningRules(*found, rules);
-    }
-    const nlohmann::json listing = nlohmann::json::parse(listAsJson(document, rules));
+    const nlohmann::json listing = nlohmann::json::parse(listAsJson(definitions, implicitCombiningRules));
+    const std::vector<CombinerRow> rows =
+        combinerRows(characters, keysForMarks(implicitCombiningRules, rulesInFileOrder(definitionsText)),
+                     [](const Tokens& tokens, const std::u16string& expected) {
+                         const TypedTokens typed = typeTokensToTheirEnd(tokens);
+                         return typed.endedWithLastToken && typed.text == expected;
+                     });
 
     try {
         const std::string page =
-            helpPage(pageTemplate, definitionsTables(listing, memberSections(definitionsText), names), argv[4]);
+            helpPage(pageTemplate, definitionsTables(listing, memberSections(definitionsText), rows, characters), argv[4]);
         std::ofstream out(argv[5], std::ios::binary);
         out << page;
         out.close();

@@ -1,18 +1,14 @@
 // The About dialog on the simulated platform: it is placed on the simulated
 // screen as on Windows, the scripted user reads what it shows and chooses a
-// command, and the dialog does what its procedure does on Windows, with the
-// same failure handling.
+// command, and the dialog answers it as its procedure does on Windows, with
+// the same failure handling.
 #include "ui/about_dialog.h"
 
-#include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/sim/scripted_user.h"
 #include "platform/sim/simulated_geometry.h"
-#include "ui/about_commands.h"
-#include "ui/about_text.h"
 #include "ui/dialog_placement.h"
-#include "ui/failure_message.h"
 
 #include <optional>
 
@@ -24,37 +20,30 @@ char dialogIdentity; // its address is the dialog's handle
 // the system makes it at 96 dots per inch (measured under Wine).
 constexpr ScreenRect templateFrame{0, 0, 424, 319};
 
-void runDialog(WindowHandle dialog)
+AboutAction runDialog(WindowHandle dialog, const AboutDialogRequest& request)
 {
     centerDialog(dialog);
-    AboutDialogRequest request;
-    request.owner = host.mainWindow;
-    request.text = builtAboutText();
-    request.helpNote = helpLinkNote;
-    request.moreNote = moreAboutLinkNote;
-    sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    sendMessage(request.owner, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
     std::optional<AboutDialogReply> reply = scriptedUser.aboutDialogs.respond(request);
     if (!reply) {
         scriptedUser.surprises.push_back("About dialog with no scripted reply");
         reply = AboutDialogReply::ok; // Enter presses the default button
     }
-    runAboutAction(aboutActionFor(static_cast<std::uintptr_t>(aboutDialogCommand(*reply))));
+    return aboutActionFor(static_cast<std::uintptr_t>(aboutDialogCommand(*reply)));
 }
 
 } // namespace
 
-void showAboutDialog()
+AboutDialogOutcome runAboutDialog(const AboutDialogRequest& request)
 {
     WindowHandle dialog = &dialogIdentity;
-    simulatedScreen.windows[dialog] = {templateFrame, templateFrame, host.mainWindow};
-    std::optional<std::u16string> failure;
+    simulatedScreen.windows[dialog] = {templateFrame, templateFrame, request.owner};
+    AboutDialogOutcome outcome;
     try {
-        runDialog(dialog);
+        outcome.action = runDialog(dialog, request);
     } catch (...) {
-        failure = currentExceptionText();
+        outcome.failure = std::current_exception();
     }
     simulatedScreen.windows.erase(dialog);
-    if (failure) {
-        showFailureMessage(*failure);
-    }
+    return outcome;
 }

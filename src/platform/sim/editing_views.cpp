@@ -71,7 +71,7 @@ std::string EditingViews::text(int view) const
     return shown != nullptr ? shown->text : views[view].unlisted;
 }
 
-std::string& EditingViews::document(View& view)
+std::string& EditingViews::viewDocument(View& view)
 {
     HostDouble::Buffer* shown = documents.buffer(documents.activeBuffer(view.index));
     return shown != nullptr ? shown->text : view.unlisted;
@@ -84,7 +84,7 @@ std::intptr_t EditingViews::directCall(View& view, std::uint32_t message, std::u
     const bool forcedNow = forced.has_value() && calls.size() + 1 >= forcedFrom;
     const bool fails = forcedNow && isError(*forced);
     std::intptr_t result = 0;
-    std::string& text = document(view);
+    std::string& text = viewDocument(view);
     switch (message) {
     case SCI_SETSTATUS:
         if (!fails) {

@@ -67,7 +67,7 @@ private:
         std::string unlisted; // the document of a view that shows no buffer of the host
     };
 
-    std::string& document(View& view);
+    std::string& viewDocument(View& view);
     std::intptr_t directCall(View& view, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                              int* status);
 

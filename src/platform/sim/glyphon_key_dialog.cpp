@@ -6,14 +6,12 @@
 
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
-#include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/sim/scripted_user.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_geometry.h"
 #include "ui/dialog_placement.h"
-#include "ui/failure_message.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/hotkey_keys.h"
 
@@ -22,13 +20,15 @@ namespace {
 enum class DialogFocus { hotkeyControl, okButton, cancelButton };
 
 struct SimulatedKeyDialog {
+    const GlyphonKeyDialogRequest* request = nullptr;
     WindowHandle handle = nullptr;
-    std::uint16_t code = 0; // what the hot-key control holds
+    std::uint16_t code = 0;     // what the hot-key control holds
+    std::uint16_t accepted = 0; // the code OK kept
     DialogFocus focus = DialogFocus::hotkeyControl;
     bool consumeCharacter = false;
     bool ended = false;
     int result = keyDialogCancel;
-    std::optional<std::u16string> failure;
+    std::exception_ptr failure;
 };
 
 SimulatedKeyDialog* running = nullptr;
@@ -69,7 +69,7 @@ void command(SimulatedKeyDialog& dialog, std::uintptr_t identifier)
 {
     switch (keyDialogCommand(identifier)) {
     case KeyDialogCommand::accept:
-        acceptGlyphonKey(dialog.code);
+        dialog.accepted = dialog.code;
         endDialog(dialog, keyDialogOk);
         break;
     case KeyDialogCommand::cancel:
@@ -146,7 +146,7 @@ void guarded(SimulatedKeyDialog& dialog, Step step)
     try {
         step();
     } catch (...) {
-        if (!dialog.failure) dialog.failure = currentExceptionText();
+        if (!dialog.failure) dialog.failure = std::current_exception();
         endDialog(dialog, keyDialogCancel);
     }
 }
@@ -182,15 +182,15 @@ void initialise(SimulatedKeyDialog& dialog)
 {
     guarded(dialog, [&] {
         centerDialog(dialog.handle);
-        dialog.code = static_cast<std::uint16_t>(keyDialogInitialCode() & 0xFFFF);
-        sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit,
+        dialog.code = static_cast<std::uint16_t>(dialog.request->initialCode & 0xFFFF);
+        sendMessage(dialog.request->owner, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit,
                     reinterpret_cast<std::intptr_t>(dialog.handle));
     });
 }
 
 void runScript(SimulatedKeyDialog& dialog)
 {
-    const std::optional<KeyDialogReply> reply = scriptedUser.keyDialogs.respond({host.mainWindow, dialog.code});
+    const std::optional<KeyDialogReply> reply = scriptedUser.keyDialogs.respond({dialog.request->owner, dialog.code});
     if (!reply) {
         scriptedUser.surprises.push_back("key dialog with no scripted reply");
         endDialog(dialog, keyDialogCancel);
@@ -233,7 +233,7 @@ public:
     explicit RunningDialog(SimulatedKeyDialog& dialog) : handle(dialog.handle)
     {
         running = &dialog;
-        simulatedScreen.windows[handle] = {templateFrame, templateFrame, host.mainWindow};
+        simulatedScreen.windows[handle] = {templateFrame, templateFrame, dialog.request->owner};
     }
     ~RunningDialog()
     {
@@ -250,15 +250,17 @@ private:
 
 } // namespace
 
-KeyDialogOutcome runGlyphonKeyDialog()
+KeyDialogOutcome runGlyphonKeyDialog(const GlyphonKeyDialogRequest& request)
 {
     if (running != nullptr) return {};
     SimulatedKeyDialog dialog;
+    dialog.request = &request;
     dialog.handle = &dialogIdentity;
     {
         const RunningDialog lifetime(dialog);
         initialise(dialog);
         if (!dialog.ended) runScript(dialog);
     }
-    return {dialog.result, dialog.failure};
+    const std::uint16_t code = dialog.result == keyDialogOk ? dialog.accepted : 0;
+    return {dialog.result, code, dialog.failure};
 }

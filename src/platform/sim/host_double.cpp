@@ -97,7 +97,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     case NPPM_GETCURRENTBUFFERID:
         return static_cast<std::intptr_t>(currentBufferId());
     case NPPM_SETBUFFERLANGTYPE: {
-        Buffer* found = find(static_cast<BufferId>(wParam));
+        Buffer* found = findBuffer(static_cast<BufferId>(wParam));
         if (found == nullptr) {
             return 0;
         }
@@ -106,7 +106,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     }
     case NPPM_SETBUFFERENCODING: {
         // The host changes the encoding of new, unsaved documents only.
-        Buffer* found = find(static_cast<BufferId>(wParam));
+        Buffer* found = findBuffer(static_cast<BufferId>(wParam));
         if (found == nullptr || !found->untitled || refuseEncoding) {
             return 0;
         }
@@ -182,7 +182,7 @@ void HostDouble::closeBuffer(BufferId id, int view)
 
 bool HostDouble::saveAs(BufferId id, const std::u16string& path)
 {
-    Buffer* document = find(id);
+    Buffer* document = findBuffer(id);
     if (document == nullptr) {
         return false;
     }
@@ -226,9 +226,9 @@ const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path)
     return nullptr;
 }
 
-HostDouble::Buffer* HostDouble::buffer(BufferId id) { return find(id); }
+HostDouble::Buffer* HostDouble::buffer(BufferId id) { return findBuffer(id); }
 
-HostDouble::Buffer* HostDouble::find(BufferId id)
+HostDouble::Buffer* HostDouble::findBuffer(BufferId id)
 {
     const auto found = buffers.find(id);
     return found == buffers.end() ? nullptr : &found->second;
@@ -283,7 +283,7 @@ void HostDouble::runCommand(int command)
     if (command == IDM_FILE_NEW) {
         newDocument();
     } else if (command == IDM_EDIT_SETREADONLY) {
-        if (Buffer* document = find(currentBufferId())) {
+        if (Buffer* document = findBuffer(currentBufferId())) {
             document->readOnly = !document->readOnly;
         }
     }

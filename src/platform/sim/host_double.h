@@ -84,7 +84,7 @@ private:
         BufferId active = 0;
     };
 
-    Buffer* find(BufferId id);
+    Buffer* findBuffer(BufferId id);
     std::intptr_t position(BufferId id, int priorityView) const;
     std::intptr_t doOpen(const std::u16string& path);
     std::intptr_t switchToFile(const std::u16string& path);

@@ -1,23 +1,20 @@
-// "User definitions file..." on the simulated platform: a file chooser that
-// shows what the Windows dialog is given (the same texts, types, options and
-// controls, the folder and name of the setting) and is answered by the
-// scripted user. It behaves as the system's dialog does: a typed name without
+// The user definitions file chooser on the simulated platform: a chooser
+// that shows what the Windows dialog is given (the same texts, types, options
+// and controls, the folder and name of the request's path) and is answered
+// by the scripted user. It behaves as the system's dialog does: a typed name without
 // extension gets the default one, a name that names no file is refused with
 // the system's message, a confirmed file passes the same check as on Windows
-// before the chooser closes, and "None" ends it with the button's id.
+// before the chooser closes (the request's check), and "None" ends it with
+// the button's id.
 #include "ui/user_definitions_chooser.h"
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "host/filesystem_path.h"
-#include "host/host_context.h"
 #include "platform/sim/scripted_user.h"
-#include "settings/settings.h"
-#include "ui/file_dialog_failure.h"
 #include "ui/file_type_filters.h"
 #include "ui/preset_file.h"
 #include "ui/user_definitions_choice.h"
@@ -69,10 +66,10 @@ std::u16string resolveTypedName(const std::u16string& name, const std::u16string
     return path;
 }
 
-FileChooserRequest chooserAsShown()
+FileChooserRequest chooserAsShown(const UserDefinitionsChooserRequest& setup)
 {
     FileChooserRequest request;
-    request.owner = host.mainWindow;
+    request.owner = setup.owner;
     request.title = userDefinitionsChooserTitle;
     if (const auto filters = parseFileTypeFilters(userDefinitionsFileTypes)) {
         for (const FileTypeFilter& filter : *filters) {
@@ -83,7 +80,7 @@ FileChooserRequest chooserAsShown()
     request.options = userDefinitionsChooserOptions;
     request.defaultExtension = userDefinitionsDefaultExtension;
     // As the system: a folder it cannot make an item of sets neither folder nor name.
-    const PresetFile preset = splitPresetFile(userDefinitionsFile.get());
+    const PresetFile preset = splitPresetFile(setup.presetPath);
     if (!preset.folder.has_value()) {
         request.initialName = preset.name;
     } else if (isFolder(*preset.folder)) {
@@ -95,13 +92,7 @@ FileChooserRequest chooserAsShown()
     return request;
 }
 
-struct Ending {
-    std::int32_t result = cancelledResult;
-    std::u16string path;
-    std::optional<unsigned> item;
-};
-
-Ending runChooser(const FileChooserRequest& request)
+UserDefinitionsChooserEnding runChooser(const FileChooserRequest& request, const UserDefinitionsChooserRequest& setup)
 {
     const std::optional<FileChooserReply> reply = scriptedUser.fileChoosers.respond(request);
     if (!reply) {
@@ -123,7 +114,7 @@ Ending runChooser(const FileChooserRequest& request)
             }
             const unsigned item = step.action == FileChooserStep::Action::select ? selectItemId : editItemId;
             const ConfirmationVerdict verdict =
-                examineConfirmedFile(item, [&path] { return path; }, [&request] { return request.window; });
+                setup.check(item, [&path] { return path; }, [&request] { return request.window; });
             if (verdict == ConfirmationVerdict::accept) {
                 return {0, path, item};
             }
@@ -145,18 +136,10 @@ Ending runChooser(const FileChooserRequest& request)
 
 } // namespace
 
-void selectUserDefinitionsFile()
+UserDefinitionsChooserEnding runUserDefinitionsChooser(const UserDefinitionsChooserRequest& setup)
 {
-    FileChooserRequest request = chooserAsShown();
+    FileChooserRequest request = chooserAsShown(setup);
     int window = 0; // the chooser's window: any address unique while it is shown
     request.window = &window;
-    const Ending ending = runChooser(request);
-    if (endedWithoutFile(ending.result)) {
-        carryOutChooserOutcome(chooserOutcome(ending.result, userDefinitionsEnabled.get(), std::nullopt), {});
-        return;
-    }
-    if (ending.result < 0) {
-        throw std::runtime_error(fileDialogFailureText("Show", ending.result));
-    }
-    carryOutChooserOutcome(chooserOutcome(ending.result, false, ending.item), ending.path);
+    return runChooser(request, setup);
 }

@@ -1,40 +1,38 @@
 // The About dialog on Windows: dialog template 101 and a procedure that only
-// translates messages into the dialog's own functions. No exception leaves the
-// procedure (it would unwind through the system's frames): a failure ends the
-// dialog as Cancel and is told once the dialog has closed.
+// shows the request and answers which command ended it. No exception leaves
+// the procedure (it would unwind through the system's frames): a failure ends
+// the dialog and is kept in the outcome.
 #include "ui/about_dialog.h"
 
-#include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/wide_text.h"
-#include "ui/about_commands.h"
-#include "ui/about_text.h"
 #include "ui/dialog_placement.h"
-#include "ui/failure_message.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <optional>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
-std::optional<std::u16string> failure; // of the dialog now showing
+// The dialog now showing: its request, and how it ends.
+const AboutDialogRequest* shown = nullptr;
+AboutDialogOutcome ending;
 
 void initialise(HWND dialog)
 {
     centerDialog(dialog);
-    const std::u16string& text = builtAboutText();
-    SetDlgItemTextW(dialog, aboutTextControl, wide(text).c_str());
-    const std::wstring helpNote = wide(helpLinkNote);
-    const std::wstring moreNote = wide(moreAboutLinkNote);
+    SetDlgItemTextW(dialog, aboutTextControl, wide(shown->text).c_str());
+    const std::wstring helpNote = wide(shown->helpNote);
+    const std::wstring moreNote = wide(shown->moreNote);
     SendDlgItemMessageW(dialog, helpLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(helpNote.c_str()));
     SendDlgItemMessageW(dialog, moreAboutLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(moreNote.c_str()));
-    sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    sendMessage(shown->owner, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
 }
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -44,19 +42,23 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case WM_INITDIALOG:
             initialise(dialog);
             return TRUE;
-        case WM_COMMAND:
-            if (!runAboutAction(aboutActionFor(wParam))) {
+        case WM_COMMAND: {
+            const AboutAction action = aboutActionFor(wParam);
+            if (action == AboutAction::none) {
                 return FALSE;
             }
+            ending.action = action;
             EndDialog(dialog, 0);
             return TRUE;
+        }
         case WM_DESTROY:
             return TRUE;
         default:
             return FALSE;
         }
     } catch (...) {
-        failure = currentExceptionText();
+        // The exception, not its text: nothing in here can throw.
+        if (!ending.failure) ending.failure = std::current_exception();
         EndDialog(dialog, IDCANCEL);
         return TRUE;
     }
@@ -64,17 +66,15 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-void showAboutDialog()
+AboutDialogOutcome runAboutDialog(const AboutDialogRequest& request)
 {
-    failure.reset();
+    shown = &request;
+    ending = {};
     {
         const DialogActivation activation;
-        DialogBoxParamW(static_cast<HINSTANCE>(host.moduleInstance), MAKEINTRESOURCEW(101),
-                        static_cast<HWND>(host.mainWindow), aboutDialogProc, 0);
+        DialogBoxParamW(static_cast<HINSTANCE>(request.module), MAKEINTRESOURCEW(101),
+                        static_cast<HWND>(request.owner), aboutDialogProc, 0);
     }
-    if (failure) {
-        const std::u16string text = *failure;
-        failure.reset();
-        showFailureMessage(text);
-    }
+    shown = nullptr;
+    return std::exchange(ending, {});
 }

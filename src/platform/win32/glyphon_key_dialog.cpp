@@ -4,30 +4,33 @@
 
 #include <commctrl.h>
 
-#include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 #include "platform/win32/dialog_activation.h"
 #include "ui/dialog_placement.h"
-#include "ui/failure_message.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/hotkey_keys.h"
 #include "ui/key_dialog_window.h"
 
+#include <exception>
 #include <utility>
 
 namespace {
 
-// The failure that ended the running dialog, shown once it has closed.
-std::optional<std::u16string> dialogFailure;
+// The running dialog's request, and the code its OK kept.
+const GlyphonKeyDialogRequest* dialogRequest = nullptr;
+std::uint16_t acceptedCode = 0;
+// The failure that ended the running dialog, told once it has closed.
+std::exception_ptr dialogFailure;
 // The last key press was handled by the subclass itself: the character
 // message made from it is consumed (Wine's control clears its code on the
 // characters of Tab, Escape, Enter and the like).
 bool consumeCharacter = false;
 
-void endAfterFailure(HWND dialog)
+// Inside a catch. Keeps the exception, not its text: nothing here can throw.
+void endAfterFailure(HWND dialog) noexcept
 {
-    if (!dialogFailure) dialogFailure = currentExceptionText();
+    if (!dialogFailure) dialogFailure = std::current_exception();
     EndDialog(dialog, keyDialogCancel);
 }
 
@@ -81,14 +84,16 @@ INT_PTR CALLBACK glyphonKeyDialogProc(HWND dialog, UINT message, WPARAM wParam, 
         case WM_INITDIALOG:
             centerDialog(dialog);
             SetWindowSubclass(GetDlgItem(dialog, hotkeyControlId), hotkeyControlSubclass, hotkeyControlSubclassId, 0);
-            SendDlgItemMessageW(dialog, hotkeyControlId, HKM_SETHOTKEY, keyDialogInitialCode(), 0);
-            sendMessage(host.mainWindow, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+            SendDlgItemMessageW(dialog, hotkeyControlId, HKM_SETHOTKEY, dialogRequest->initialCode, 0);
+            sendMessage(dialogRequest->owner, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit,
+                        reinterpret_cast<std::intptr_t>(dialog));
             // The focus goes to the first tab stop, the hot-key control.
             return TRUE;
         case WM_COMMAND:
             switch (keyDialogCommand(wParam)) {
             case KeyDialogCommand::accept:
-                acceptGlyphonKey(SendDlgItemMessageW(dialog, hotkeyControlId, HKM_GETHOTKEY, 0, 0));
+                acceptedCode = static_cast<std::uint16_t>(
+                    SendDlgItemMessageW(dialog, hotkeyControlId, HKM_GETHOTKEY, 0, 0) & 0xFFFF);
                 EndDialog(dialog, keyDialogOk);
                 return TRUE;
             case KeyDialogCommand::cancel:
@@ -110,17 +115,21 @@ INT_PTR CALLBACK glyphonKeyDialogProc(HWND dialog, UINT message, WPARAM wParam, 
     }
 }
 
-KeyDialogOutcome runGlyphonKeyDialog()
+KeyDialogOutcome runGlyphonKeyDialog(const GlyphonKeyDialogRequest& request)
 {
-    dialogFailure.reset();
+    dialogRequest = &request;
+    acceptedCode = 0;
+    dialogFailure = nullptr;
     consumeCharacter = false;
     KeyDialogOutcome outcome;
     {
         const DialogActivation activation;
-        outcome.result = static_cast<int>(DialogBoxParamW(static_cast<HINSTANCE>(host.moduleInstance),
+        outcome.result = static_cast<int>(DialogBoxParamW(static_cast<HINSTANCE>(request.module),
                                                           MAKEINTRESOURCEW(glyphonKeyDialogTemplate),
-                                                          static_cast<HWND>(host.mainWindow), glyphonKeyDialogProc, 0));
+                                                          static_cast<HWND>(request.owner), glyphonKeyDialogProc, 0));
     }
-    outcome.failure = std::exchange(dialogFailure, std::nullopt);
+    dialogRequest = nullptr;
+    if (outcome.result == keyDialogOk) outcome.code = acceptedCode;
+    outcome.failure = std::exchange(dialogFailure, nullptr);
     return outcome;
 }

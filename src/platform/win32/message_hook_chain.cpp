@@ -1,9 +1,10 @@
 // The thin adapter between the system's message hook and the engine's: the
 // thread's MSG in, the engine's verdict written back, and the call through to
 // the next hook with the system's own arguments.
-#include "platform/win32/message_hook_procedure.h"
+#include "engine/message_hook_chain.h"
 
 #include "engine/key_intake.h"
+#include "platform/win32/message_hook_procedure.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-// "User definitions file..." on Windows: the system's file-open dialog with
-// the chooser's custom controls, driven through the file dialog classes.
+// The user definitions file chooser on Windows: the system's file-open dialog
+// with the chooser's custom controls, driven through the file dialog classes.
 #include "ui/user_definitions_chooser.h"
 
-#include "host/host_context.h"
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/file_dialog_classes.h"
 #include "platform/win32/wide_text.h"
-#include "settings/settings.h"
 #include "ui/user_definitions_choice.h"
 
 #include <string>
 
-void selectUserDefinitionsFile()
+UserDefinitionsChooserEnding runUserDefinitionsChooser(const UserDefinitionsChooserRequest& request)
 {
     // Examines the file the user confirms, before the dialog closes.
     struct FOD : OpenDialogBase {
+        decltype(UserDefinitionsChooserRequest::check) check;
+
         IFACEMETHODIMP OnFileOk(IFileDialog*) override
         {
             // Called by the system from inside Show: nothing may unwind into it.
@@ -23,11 +23,13 @@ void selectUserDefinitionsFile()
                 lastResult = customize->GetSelectedControlItem(openDropDownId, &item);
                 const std::optional<unsigned> selected =
                     SUCCEEDED(lastResult) ? std::optional<unsigned>(item) : std::nullopt;
-                const ConfirmationVerdict verdict = examineConfirmedFile(
+                const ConfirmationVerdict verdict = check(
                     selected, [this] { return portable(resultPath()); }, [this] { return dialogWindow(); });
                 return verdict == ConfirmationVerdict::accept ? S_OK : S_FALSE;
             } catch (...) {
-                return E_UNEXPECTED;
+                // Only making the check's arguments can end here: the
+                // chooser stays open, as for a file it refuses.
+                return S_FALSE;
             }
         }
 
@@ -47,7 +49,8 @@ void selectUserDefinitionsFile()
     };
 
     FOD fod;
-    fod.presetFile(wide(userDefinitionsFile.get()));
+    fod.check = request.check;
+    fod.presetFile(wide(request.presetPath));
     fod.setFilters(wide(userDefinitionsFileTypes));
     fod.lastResult = fod.dialog->SetFileTypeIndex(userDefinitionsFileTypeIndex);
     fod.lastResult = fod.dialog->SetOptions(userDefinitionsChooserOptions);
@@ -62,18 +65,18 @@ void selectUserDefinitionsFile()
     HRESULT shown = S_OK;
     {
         const DialogActivation activation;
-        shown = fod.dialog->Show(static_cast<HWND>(host.mainWindow));
+        shown = fod.dialog->Show(static_cast<HWND>(request.owner));
     }
     fod.lastResult = shown;
 
-    if (endedWithoutFile(shown)) {
-        carryOutChooserOutcome(chooserOutcome(shown, userDefinitionsEnabled.get(), std::nullopt), {});
-        return;
+    UserDefinitionsChooserEnding ending;
+    ending.showResult = static_cast<std::int32_t>(shown);
+    if (endedWithoutFile(shown) || FAILED(shown)) {
+        return ending;
     }
-    fod.throwIfFailed(shown, "Show");
-    const std::u16string path = portable(fod.resultPath());
+    ending.path = portable(fod.resultPath());
     DWORD item = 0;
     fod.lastResult = fod.customize->GetSelectedControlItem(openDropDownId, &item);
-    const std::optional<unsigned> selected = SUCCEEDED(fod.lastResult) ? std::optional<unsigned>(item) : std::nullopt;
-    carryOutChooserOutcome(chooserOutcome(shown, false, selected), path);
+    ending.selectedItem = SUCCEEDED(fod.lastResult) ? std::optional<unsigned>(item) : std::nullopt;
+    return ending;
 }

@@ -136,4 +136,49 @@ TEST_F(SystemComposeImport, EveryCarriedSequenceTypesItsComposeResult)
     EXPECT_EQ(wrong, 0u) << "of " << answers.size() << " sequences";
 }
 
+// The number at the start of the report line that holds the words; 0 when there is none.
+std::size_t reportedCount(const std::string& report, const std::string& words)
+{
+    for (const std::string& line : lines(report)) {
+        if (line.find(words) != std::string::npos) return std::stoul(line);
+    }
+    return 0;
+}
+
+std::size_t linesHolding(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (const std::string& line : lines(text)) count += line.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST_F(SystemComposeImport, WhatTheReportSaysOfTheShippedDefaultsIsWhatCheckFinds)
+{
+    const std::string defaults = GLYPHON_SOURCE_DIR "/dist/Glyphon/glyphon-default.jsonc";
+    const std::string imported = (folder / "imported.jsonc").string();
+    const ToolRun import = glyphon({"import", systemCompose, "--definitions", defaults, "--output", imported});
+    ASSERT_NE(import.status, 2) << import.err;
+    const ToolRun check = glyphon({"check", defaults, "--user", imported});
+    ASSERT_EQ(check.status, 0) << check.out;
+
+    // Default names blocked by an imported name, and imported names blocked by a default one: check names the
+    // blocker's file and line when it lies in the other file.
+    const std::size_t madeUntypeable = reportedCount(import.err, "can no longer be typed (a shorter imported name");
+    const std::size_t blocked = reportedCount(import.err, "imported definitions can never be typed with");
+    EXPECT_GT(madeUntypeable + blocked, 0u) << import.err;
+    EXPECT_EQ(madeUntypeable, linesHolding(check.out, "(" + imported + " line")) << check.out;
+    EXPECT_EQ(blocked, linesHolding(check.out, "(" + defaults + " line")) << check.out;
+
+    // Overrides with a different result: check notes every override, the report only those that change.
+    std::size_t changed = 0;
+    for (const std::string& line : lines(check.out)) {
+        const std::size_t at = line.find(" overrides the default definition (");
+        if (at == std::string::npos) continue;
+        const std::string change = line.substr(at + 35);
+        const std::size_t becomes = change.find(" becomes ");
+        changed += change.substr(0, becomes) + ")" != change.substr(becomes + 9) ? 1 : 0;
+    }
+    EXPECT_EQ(reportedCount(import.err, "get a different result"), changed) << check.out;
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "host/host_context.h"
-#include "host/host_interface.h"
+#include "host/door/host_interface.h"
 #include "host/menu_table.h"
 #include "host/notification_record.h"
 

@@ -2,7 +2,7 @@
 // The command functions of the plug-in's menu items, as the host calls them.
 // Each holds the busy flag for its whole run, binds the editor layer to the
 // current view, then runs its command; an exception ends it at the host's
-// door (host/host_boundary.h) with the busy flag cleared and its text shown.
+// door (host/door/host_boundary.h) with the busy flag cleared and its text shown.
 // None looks at the busy flag before it starts.
 
 void menuEnabled();

@@ -1,17 +1,20 @@
-#include "host/notification_dispatch.h"
+#include "host/door/notification_dispatch.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "host/adoption_watch.h"
-#include "host/busy_scope.h"
+#include "host/door/busy_scope.h"
 #include "host/host_context.h"
 #include "host/host_messages.h"
+#include "host/host_paths.h"
 #include "host/menu_table.h"
 #include "host/send_message.h"
 #include "settings/configuration_file.h"
 #include "settings/settings.h"
+#include "ui/activation_command.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {
@@ -31,13 +34,9 @@ void onFileBeforeClose(BufferId buffer)
     if (buffer != pendingBufferId || !offerOnClose) {
         return;
     }
-    const std::intptr_t length = sendMessage(host.mainWindow, NPPM_GETFULLPATHFROMBUFFERID, buffer, 0);
-    if (length <= 0) {
-        return;
+    if (std::u16string path = bufferFullPath(buffer); !path.empty()) {
+        pendingBufferPath = std::move(path);
     }
-    pendingBufferPath.assign(static_cast<std::size_t>(length), u'\0');
-    sendMessage(host.mainWindow, NPPM_GETFULLPATHFROMBUFFERID, buffer,
-                reinterpret_cast<std::intptr_t>(pendingBufferPath.data()));
 }
 
 // A buffer closed in one view may still be open in the other: only when the
@@ -47,7 +46,9 @@ void onFileClosed(BufferId buffer)
     if (buffer != pendingBufferId || sendMessage(host.mainWindow, NPPM_GETPOSFROMBUFFERID, buffer, 0) != bufferNotOpen) {
         return;
     }
-    if (offerOnClose) {
+    // No path known for the closed buffer (the host gave none, or its
+    // notification came while busy): nothing to ask about.
+    if (offerOnClose && !pendingBufferPath.empty()) {
         offerAdoption(pendingBufferPath);
     }
     recordWatchEvent(WatchEvent::watchedBufferGone);

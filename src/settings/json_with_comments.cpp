@@ -1,4 +1,4 @@
-#include "definitions/definitions_reader.h"
+#include "settings/json_with_comments.h"
 
 #include <algorithm>
 #include <streambuf>
@@ -12,8 +12,8 @@ constexpr bool ignoreComments = true;
 
 // The library's parser takes a NUL byte for the end of the input wherever it
 // stands, and for the end of a line comment: "{}", NUL and any junk would
-// pass, and a comment would end in the middle of its line. In a definitions
-// file a NUL byte is an ordinary byte that no value may hold: comment text
+// pass, and a comment would end in the middle of its line. In these files
+// a NUL byte is an ordinary byte that no value may hold: comment text
 // inside a comment, an error anywhere else. The byte 0x01 means exactly that
 // to the parser, so every NUL is read as 0x01.
 constexpr char nulByte = '\0';
@@ -45,14 +45,14 @@ private:
 
 // The library's parser is strict (the whole input must be one value) and
 // skips a leading byte-order mark by itself.
-nlohmann::json parseDefinitions(std::istream& stream)
+nlohmann::json parseJsonWithComments(std::istream& stream)
 {
     NulStandInBuffer buffer(stream.rdbuf());
     std::istream read(&buffer);
     return nlohmann::json::parse(read, nullptr, allowExceptions, ignoreComments);
 }
 
-nlohmann::json parseDefinitions(std::string_view text)
+nlohmann::json parseJsonWithComments(std::string_view text)
 {
     if (text.find(nulByte) == std::string_view::npos) {
         return nlohmann::json::parse(text.begin(), text.end(), nullptr, allowExceptions, ignoreComments);

@@ -1,9 +1,9 @@
-#include "host/host_interface.h"
+#include "host/door/host_interface.h"
 
+#include "host/door/host_boundary.h"
+#include "host/door/menu_commands.h"
+#include "host/door/notification_dispatch.h"
 #include "host/editor_messages.h"
-#include "host/host_boundary.h"
-#include "host/menu_commands.h"
-#include "host/notification_dispatch.h"
 #include "host/send_message.h"
 #include "settings/configuration_file.h"
 

@@ -1,4 +1,4 @@
-#include "host/host_boundary.h"
+#include "host/door/host_boundary.h"
 
 #include "host/host_context.h"
 #include "ui/failure_message.h"
