@@ -43,7 +43,7 @@ SECTION_HEADER = """\
     // the party popper, :: + 1 : or :: t h u m b s _ u p : the thumbs up.
     // The names are the emoji's names in the Unicode data, typed on a US
     // keyboard: lower case, letters without accents, no apostrophes, and _
-    // for a space: ::grinning_face: ::flag_turkey: ::pinata: ::oclock:.
+    // for a space: ::grinning_face: ::flag_turkey: ::pinata: ::two_oclock:.
     // Skin tones are part of the name: ::thumbs_up_medium_skin_tone:.
     // The shortcodes of chat and code-hosting sites work too (::smile:
     // ::heart: ::+1: ::tada:), except where one is another emoji's own
