@@ -247,6 +247,17 @@ void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
     }
 }
 
+void RunningEditor::typeAtPace(const std::wstring& keys, DWORD msPerKey) const
+{
+    bringToFront();
+    for (const wchar_t character : keys) {
+        std::vector<INPUT> inputs;
+        appendChord(inputs, character == L'\x01' ? KeyChord{VK_INSERT} : chordTyping(character));
+        sendInputs(inputs);
+        Sleep(msPerKey);
+    }
+}
+
 std::vector<std::wstring> RunningEditor::menuRows(const std::wstring& path) const
 {
     const std::wstring answer = ask(path.empty() ? L"menu" : L"menu\t" + path);

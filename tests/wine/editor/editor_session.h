@@ -68,6 +68,10 @@ public:
     // handled before the next: each character a key of the US layout, "\x01"
     // for the Glyphon key.
     void typeKeys(const std::wstring& keys, WORD glyphonKey = VK_INSERT) const;
+    // The same keys (Insert for "\x01") at a person's pace, a key every
+    // `msPerKey`, never waiting for the editor: when its thread is busy, they
+    // wait in its queue. "\x1B" is Escape, "\r" Enter.
+    void typeAtPace(const std::wstring& keys, DWORD msPerKey) const;
 
     // Runs a command of the editor's menus by keyboard as a person does:
     // F10, the top-level item, then down and right through the pop-ups,

@@ -44,6 +44,10 @@ std::wstring moduleFolder()
 
 LRESULT CALLBACK probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == probeBusyMessage) {
+        Sleep(static_cast<DWORD>(wParam));
+        return 0;
+    }
     if (message != WM_COPYDATA) {
         return DefWindowProcW(window, message, wParam, lParam);
     }

@@ -240,5 +240,9 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
     }
     if (what == L"host-messages") return askHostMessages(host);
     if (what == L"dark-colours") return darkModeColours(host);
+    if (what == L"busy" && parts.size() == 2) {
+        PostMessageW(host.probeWindow, probeBusyMessage, static_cast<WPARAM>(std::stoul(parts[1])), 0);
+        return L"busy";
+    }
     return L"unknown question: " + question;
 }

@@ -28,6 +28,7 @@ struct ProbeHost {
 //   dark-colours      NPPM_GETDARKMODECOLORS, as darkModeColours below
 //   send MSG W L      any message to the main window with numbers: its answer
 //   host-messages     the host messages Glyphon sends, asked in a fixed order (see probe_host_messages.cpp)
+//   busy MS           "busy": the editor's thread sleeps MS milliseconds as soon as it has answered
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question);
 
 // The log line of a host notification: its code and, for file notifications,
