@@ -33,7 +33,7 @@
 #include "settings/settings.h"
 #include "settings/text_conversion.h"
 
-// The editor is not here: injected text only has to arrive somewhere.
+// The editor is not here: typed text only has to arrive somewhere.
 namespace {
 volatile std::uint32_t injectedSink = 0;
 }
@@ -42,6 +42,12 @@ unsigned sendInput(unsigned count, const InputRecord* records)
     for (unsigned i = 0; i < count; ++i) injectedSink = injectedSink + records[i].wScan;
     return count;
 }
+unsigned postCharacters(const char16_t* units, unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i) injectedSink = injectedSink + units[i];
+    return count;
+}
+std::uintptr_t messageExtraInfo() { return 0; }
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/definitions_walk.h"
 #include "engine/implicit_combiner.h"
+#include "engine/input_injection.h"
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
 #include "engine/sequence_matching.h"
@@ -51,7 +53,6 @@ void resetEngine()
     resetSequence();
     suppressContextMenu = false;
     keyDialogOpen = false;
-    injectedKeysToSkip = 0;
 }
 
 bool pressGlyphonKey(bool autoRepeat)
@@ -90,10 +91,6 @@ bool releaseGlyphonKey()
 
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
 {
-    if (injectedKeysToSkip > 0) {
-        --injectedKeysToSkip;
-        return false;
-    }
     const unsigned key = virtualKeyOf(virtualKey);
     const bool isGlyphonKey = eventKeyCode(key, keyFlags) == glyphonKey.get();
     const bool isRelease = (keyFlags & keyFlagReleased) != 0;
@@ -138,7 +135,14 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
     default:
         return callNextHook(code, removalFlag, message);
     }
-    // The injected characters of the engine's own output pass untouched.
+    // The plug-in's own injected keys pass unexamined, the dialog open or not.
+    if (const std::optional<OwnInput> own = ownInputOf(messageExtraInfo())) {
+        if (*own == OwnInput::lockRestore && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
+            restoreArrived(key);
+        }
+        return callNextHook(code, removalFlag, message);
+    }
+    // Characters injected by other programs pass untouched.
     if (keyDialogOpen || key == VK_PACKET) {
         return callNextHook(code, removalFlag, message);
     }

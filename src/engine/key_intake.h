@@ -2,7 +2,9 @@
 // The entry of the sequence engine: a message hook that sees every message
 // the thread takes from its queue, recognises the Glyphon key, starts and
 // ends sequences, consumes their keys and keeps the context menu from
-// appearing as a side effect of a sequence.
+// appearing as a side effect of a sequence. Key events the plug-in injected
+// itself (their extra information carries its mark, engine/input_marks.h)
+// pass unexamined; every other key is the user's, however many wait.
 //
 // The dispatcher is Idle (no sequence), Waiting (a sequence with nothing
 // typed yet) or Collecting (a sequence with typed keys).

@@ -1,8 +1,13 @@
 #pragma once
 // The engine's keyboard translation service, with the calling conventions of
-// the system's calls: the thread's key state (GetKeyState, GetKeyboardState),
-// key translation under the current layout with its dead-key memory
-// (ToUnicode), key names (GetKeyNameTextW) and scan codes (MapVirtualKeyW).
+// the system's calls: the thread's key state (GetKeyState, GetKeyboardState,
+// SetKeyboardState), the desktop's (GetAsyncKeyState), key translation under
+// the current layout with its dead-key memory (ToUnicode), key names
+// (GetKeyNameTextW) and scan codes (MapVirtualKeyW).
+//
+// The thread's state follows the key messages as the thread takes them from
+// its queue; the desktop's follows the key events as they arrive, before the
+// thread has taken them: with keys waiting, the two differ.
 #include <cstdint>
 
 // Negative while the key is down; bit 0 set while it is toggled on.
@@ -10,6 +15,13 @@ short getKeyState(int virtualKey);
 
 // The 256 bytes of the thread's key state: bit 7 down, bit 0 toggled.
 bool getKeyboardState(std::uint8_t keyState[256]);
+
+// Replaces the thread's key state (the desktop's stays as it is).
+bool setKeyboardState(const std::uint8_t keyState[256]);
+
+// Negative while the key is down on the desktop, every event that has
+// arrived counted, also those the thread has not taken yet.
+short getAsyncKeyState(int virtualKey);
 
 // Units written to buffer; negative for a dead key (stored for the next key);
 // 0 when the key yields no character.

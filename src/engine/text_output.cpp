@@ -1,6 +1,6 @@
 #include "engine/text_output.h"
 
-#include "engine/input_injection.h"
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
 #include "settings/settings.h"
@@ -8,23 +8,53 @@
 #include <cstddef>
 #include <vector>
 
-std::int32_t injectedKeysToSkip = 0;
-
 namespace {
 
-InputRecord keyRecord(std::uint16_t virtualKey, std::uint16_t scanCode, std::uint32_t flags)
+InputRecord keyRecord(std::uint16_t virtualKey, std::uint16_t scanCode, std::uint32_t flags, std::uintptr_t extraInfo)
 {
     InputRecord record;
     record.type = INPUT_KEYBOARD;
     record.wVk = virtualKey;
     record.wScan = scanCode;
     record.dwFlags = flags;
+    record.dwExtraInfo = extraInfo;
     return record;
 }
 
 bool isLockKey(unsigned virtualKey)
 {
     return virtualKey == VK_CAPITAL || virtualKey == VK_NUMLOCK || virtualKey == VK_SCROLL;
+}
+
+// The thread's toggle of one key, switched; the desktop's stays.
+void switchThreadToggle(unsigned virtualKey)
+{
+    std::uint8_t state[256];
+    if (!getKeyboardState(state)) return;
+    state[virtualKey & 0xFF] ^= 0x01;
+    setKeyboardState(state);
+}
+
+// The units a full queue (or no focused window) left unposted, injected as
+// Unicode key events: they join the end of the input, but they arrive.
+void injectText(const char16_t* units, std::size_t count)
+{
+    // Kept from call to call: the records are written afresh before each use,
+    // and the injection neither keeps them nor calls back.
+    constexpr std::size_t unitsInPlace = 64;
+    static InputRecord inPlace[2 * unitsInPlace];
+    std::vector<InputRecord> longer;
+    InputRecord* records = inPlace;
+    if (count > unitsInPlace) {
+        longer.resize(2 * count);
+        records = longer.data();
+    }
+    const std::uintptr_t mark = markOf(OwnInput::text);
+    for (std::size_t i = 0; i < count; ++i) {
+        records[2 * i] = keyRecord(0, units[i], KEYEVENTF_UNICODE, mark);
+        records[2 * i + 1] = keyRecord(0, units[i], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, mark);
+    }
+    sendInput(static_cast<unsigned>(2 * count), records);
 }
 
 } // namespace
@@ -34,23 +64,27 @@ void sendText(const std::u16string& text)
     if (text.empty()) {
         return;
     }
-    // The records of a definition's text fit in place; only a longer text
-    // has its own storage. Either way it is one injection.
-    // Kept from call to call: the records are written afresh before each use,
-    // and the injection neither keeps them nor calls back.
-    constexpr std::size_t unitsInPlace = 64;
-    static InputRecord inPlace[2 * unitsInPlace];
-    std::vector<InputRecord> longer;
-    InputRecord* records = inPlace;
-    if (text.size() > unitsInPlace) {
-        longer.resize(2 * text.size());
-        records = longer.data();
+    const auto count = static_cast<unsigned>(text.size());
+    const unsigned posted = postCharacters(text.data(), count);
+    if (posted < count) {
+        injectText(text.data() + posted, count - posted);
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        records[2 * i] = keyRecord(0, text[i], KEYEVENTF_UNICODE);
-        records[2 * i + 1] = keyRecord(0, text[i], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
-    }
-    sendInput(static_cast<unsigned>(2 * text.size()), records);
+}
+
+void lockKeyTap(unsigned virtualKey, std::uint16_t scanCode, std::uint32_t flags, bool keyDown,
+                std::uintptr_t extraInfo, InputRecord (&records)[2])
+{
+    const auto key = static_cast<std::uint16_t>(virtualKey & 0xFF);
+    const InputRecord press = keyRecord(key, scanCode, flags, extraInfo);
+    const InputRecord release = keyRecord(key, scanCode, flags | KEYEVENTF_KEYUP, extraInfo);
+    records[0] = keyDown ? release : press;
+    records[1] = keyDown ? press : release;
+}
+
+bool lockKeyTapSwitched(const InputRecord (&records)[2], unsigned injected)
+{
+    const unsigned pressAt = (records[0].dwFlags & KEYEVENTF_KEYUP) != 0 ? 1 : 0;
+    return injected > pressAt;
 }
 
 void restoreLockKey(unsigned virtualKey)
@@ -59,12 +93,21 @@ void restoreLockKey(unsigned virtualKey)
     if (!isLockKey(key)) {
         return;
     }
+    // The keys already waiting are taken under the thread's state: put back
+    // now, the lock is as it was for them.
+    switchThreadToggle(key);
     const auto scanCode = static_cast<std::uint16_t>(mapVirtualKey(key, MAPVK_VK_TO_VSC));
-    // Set before injecting: the two events reach the hook later, as the next two key messages.
-    injectedKeysToSkip = 2;
-    const InputRecord records[2] = {
-        keyRecord(static_cast<std::uint16_t>(key), scanCode, KEYEVENTF_KEYUP),
-        keyRecord(static_cast<std::uint16_t>(key), scanCode, 0),
-    };
-    sendInput(2, records);
+    InputRecord records[2];
+    lockKeyTap(key, scanCode, 0, getAsyncKeyState(static_cast<int>(key)) < 0, markOf(OwnInput::lockRestore), records);
+    if (!lockKeyTapSwitched(records, sendInput(2, records))) {
+        // The desktop's lock stays switched: the thread's follows it again.
+        switchThreadToggle(key);
+    }
+}
+
+void restoreArrived(unsigned virtualKey)
+{
+    if (isLockKey(virtualKey & 0xFF)) {
+        switchThreadToggle(virtualKey);
+    }
 }

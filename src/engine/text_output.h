@@ -1,17 +1,40 @@
 #pragma once
-// The engine's output: text typed into the focused window as injected Unicode
-// key events, and the undoing of the lock toggle of a consumed lock key.
+// The engine's output: text typed into the focused window, and the undoing
+// of the lock toggle of a consumed lock key. Both take effect before any key
+// the user has typed that still waits in the thread's queue:
+// - the text is posted to the focused window as character messages, which
+//   the thread takes before waiting input; what cannot be posted (a full
+//   queue, no focused window) is injected as Unicode key events instead, so
+//   nothing is lost;
+// - the thread's own lock toggle is switched back at once, and a press and a
+//   release of the key are injected for the desktop's; when that press
+//   arrives in its turn and switches the thread's toggle once more, the key
+//   intake switches it back again (restoreArrived).
+// Every injected event carries the plug-in's mark (engine/input_marks.h).
 #include <cstdint>
 #include <string>
 
-// How many coming key messages the key intake lets pass unexamined: the two
-// key events of a lock-key restore.
-extern std::int32_t injectedKeysToSkip;
+#include "engine/input_injection.h"
 
-// One press and one release per UTF-16 unit, all in one injection; nothing
-// at all for an empty text.
+// Posted in order, one character message per UTF-16 unit; nothing at all
+// for an empty text.
 void sendText(const std::u16string& text);
 
-// For Caps Lock, Num Lock and Scroll Lock: injects a release and a press of
-// the key, which switch the lock back. 0 stands for the Glyphon key's own key.
+// For Caps Lock, Num Lock and Scroll Lock: switches the lock back. 0 stands
+// for the Glyphon key's own key.
 void restoreLockKey(unsigned virtualKey);
+
+// The press of a restore (its mark OwnInput::lockRestore) taken by the
+// thread: the thread's toggle, switched by it, is put back.
+void restoreArrived(unsigned virtualKey);
+
+// A press and a release of a lock key that switch its lock once and leave
+// the key as it is on the desktop: released and pressed again while it is
+// held (the user's release follows), pressed and released when it is up.
+// flags: KEYEVENTF_EXTENDEDKEY or 0; extraInfo: the mark of the injection.
+void lockKeyTap(unsigned virtualKey, std::uint16_t scanCode, std::uint32_t flags, bool keyDown,
+                std::uintptr_t extraInfo, InputRecord (&records)[2]);
+
+// Whether the press of such a tap was among the first `injected` records,
+// that is, whether the desktop's lock was switched.
+bool lockKeyTapSwitched(const InputRecord (&records)[2], unsigned injected);

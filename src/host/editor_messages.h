@@ -3,6 +3,9 @@
 // values of its direct calls.
 #include <cstdint>
 
+// Read back by the tests' substitute views, as the editor's views answer it.
+inline constexpr std::uint32_t SCI_GETREADONLY = 2140;
+
 inline constexpr std::uint32_t SCI_GETDIRECTPOINTER = 2185;
 inline constexpr std::uint32_t SCI_REPLACETARGET = 2194;
 inline constexpr std::uint32_t SCI_SETSTATUS = 2382;

@@ -14,10 +14,14 @@ inline constexpr std::uint32_t NPPM_MENUCOMMAND = 2072;
 inline constexpr std::uint32_t NPPM_GETPOSFROMBUFFERID = 2081;
 inline constexpr std::uint32_t NPPM_GETFULLPATHFROMBUFFERID = 2082;
 inline constexpr std::uint32_t NPPM_GETCURRENTBUFFERID = 2084;
+inline constexpr std::uint32_t NPPM_GETBUFFERLANGTYPE = 2088; // read back by the tests
 inline constexpr std::uint32_t NPPM_SETBUFFERLANGTYPE = 2089;
+inline constexpr std::uint32_t NPPM_GETBUFFERENCODING = 2090; // read back by the tests
 inline constexpr std::uint32_t NPPM_SETBUFFERENCODING = 2091;
 inline constexpr std::uint32_t NPPM_DOOPEN = 2101;
 inline constexpr std::uint32_t NPPM_GETPLUGINHOMEPATH = 2121;
+inline constexpr std::uint32_t NPPM_ISDARKMODEENABLED = 2131;
+inline constexpr std::uint32_t NPPM_GETDARKMODECOLORS = 2132;
 inline constexpr std::uint32_t NPPM_DARKMODESUBCLASSANDTHEME = 2136;
 
 // Notification codes, in the code field of the notification header.
@@ -39,6 +43,9 @@ inline constexpr int L_JSON5 = 86;
 
 // The host's encoding number 1 (its UTF-8 encoding), for NPPM_SETBUFFERENCODING.
 inline constexpr int uniUTF8 = 1;
+// The host's encoding number 4: UTF-8 without byte-order mark, which it gives
+// new documents and plain text files.
+inline constexpr int uniCookie = 4;
 
 // NPPM_DARKMODESUBCLASSANDTHEME: subclass and theme a dialog and its controls.
 inline constexpr std::uintptr_t dmfInit = 11;

@@ -41,9 +41,15 @@ void openMoreAboutDocuments(const std::u16string& pluginHome)
         if (!pathExists(path)) {
             continue;
         }
+        // The read-only command toggles: a document open already (shown
+        // read-only by an earlier "More about Glyphon", or made writable by
+        // the user) is brought forward as it is. The host answers
+        // NPPM_DOOPEN alike for a file it opens and one it only brings
+        // forward, so it is asked first whether the file is open.
+        const bool openAlready = sendPath(NPPM_SWITCHTOFILE, path) != 0;
         // The toggle acts on the host's current document: only after an open
         // that succeeded is that the file just opened.
-        if (sendPath(NPPM_DOOPEN, path) != 0) {
+        if (sendPath(NPPM_DOOPEN, path) != 0 && !openAlready) {
             sendMessage(host.mainWindow, NPPM_MENUCOMMAND, 0, IDM_EDIT_SETREADONLY);
         }
     }

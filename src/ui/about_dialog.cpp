@@ -16,6 +16,7 @@ void showAboutDialog()
         request.text = builtAboutText();
         request.helpNote = helpLinkNote;
         request.moreNote = moreAboutLinkNote;
+        request.linkColours = hostDarkModeColours();
         const AboutDialogOutcome outcome = runAboutDialog(request);
         failure = outcome.failure;
         if (!failure) runAboutAction(outcome.action);

@@ -9,10 +9,12 @@
 // dialog (runAboutDialog) with window calls only and answers which command
 // ended it; the command then carries that out (ui/about_commands.h).
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "host/host_types.h"
 #include "ui/about_commands.h"
+#include "ui/dark_mode_colours.h"
 
 void showAboutDialog();
 
@@ -23,6 +25,9 @@ struct AboutDialogRequest {
     std::u16string text;            // control 1001
     std::u16string helpNote;        // the note under "&Help"
     std::u16string moreNote;        // the note under "&More about Glyphon"
+    // In the editor's dark mode, its colours: the command links paint themselves
+    // in them (the owner's theming leaves their text black on its dark background).
+    std::optional<DarkModeColours> linkColours;
 };
 
 // How it ended: the action of the command that closed it, or a failure.

@@ -1,9 +1,9 @@
 #include "ui/hotkey_keys.h"
 
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
-
-bool lockKeyEchoPending = false;
+#include "engine/text_output.h"
 
 namespace {
 
@@ -43,19 +43,15 @@ bool consumesCharacterMessage(const HotkeyKeyAction& action)
     return action.kind == HotkeyKeyKind::record || action.kind == HotkeyKeyKind::moveToOk;
 }
 
-unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, InputRecord (&events)[2])
+unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t extraInfo, bool keyDown,
+                     InputRecord (&events)[2])
 {
-    if (lockKeyEchoPending) {
-        // The restoring press itself.
-        lockKeyEchoPending = false;
+    if (ownInputOf(extraInfo).has_value()) {
         return 0;
     }
-    lockKeyEchoPending = true;
     const std::uint32_t extended = (keyFlags & keyFlagExtended) ? KEYEVENTF_EXTENDEDKEY : 0;
-    const auto key = static_cast<std::uint16_t>(virtualKey & 0xFF);
-    const auto scanCode = static_cast<std::uint16_t>(scanCodeOf(keyFlags));
-    events[0] = InputRecord{INPUT_KEYBOARD, key, scanCode, KEYEVENTF_KEYUP | extended, 0, 0};
-    events[1] = InputRecord{INPUT_KEYBOARD, key, scanCode, extended, 0, 0};
+    lockKeyTap(virtualKey, static_cast<std::uint16_t>(scanCodeOf(keyFlags)), extended, keyDown,
+               markOf(OwnInput::lockKeyEcho), events);
     return 2;
 }
 
@@ -66,7 +62,8 @@ HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags
     const HotkeyKeyAction action = hotkeyKeyAction(virtualKey, shiftHeld, controlHeld, keyFlags);
     if (action.kind == HotkeyKeyKind::lockKeyEcho) {
         InputRecord events[2];
-        if (const unsigned count = lockKeyEcho(virtualKey, keyFlags, events); count != 0) {
+        const bool keyDown = getAsyncKeyState(static_cast<int>(virtualKey & 0xFF)) < 0;
+        if (const unsigned count = lockKeyEcho(virtualKey, keyFlags, messageExtraInfo(), keyDown, events); count != 0) {
             sendInput(count, events);
         }
     }

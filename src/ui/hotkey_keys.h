@@ -40,17 +40,18 @@ HotkeyKeyAction hotkeyKeyAction(unsigned virtualKey, bool shiftHeld, bool contro
 // must not reach the control either (some controls clear their code on it).
 bool consumesCharacterMessage(const HotkeyKeyAction& action);
 
-// Alternates on each lock key pressed in the control: the user's press gets
-// a restoring release and press injected, the restoring press gets nothing.
-// Not reset when the dialog closes.
-extern bool lockKeyEchoPending;
-
-// The lock-key echo for one press: flips lockKeyEchoPending and answers how
-// many events to inject (2: a release, then a press of the same key, scan
-// code and extended flag; 0: none).
-unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, InputRecord (&events)[2]);
+// The lock-key echo for one press of a lock key in the control, from the
+// press's extra information and whether the key is down on the desktop:
+// the user's press gets a tap of the same key, scan code and extended flag
+// that switches the lock back (2 events, marked OwnInput::lockKeyEcho; see
+// lockKeyTap); a press the plug-in injected itself (the echo, or a restore
+// of the key intake arriving while the dialog is open) gets nothing (0).
+// The echo is told by its mark, so a picked lock key whose echo has not
+// arrived yet leaves nothing behind for the next one.
+unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t extraInfo, bool keyDown,
+                     InputRecord (&events)[2]);
 
 // The subclass's handling of one key press with the platform's services:
-// Shift and Ctrl from the thread's key state, the lock-key echo injected.
-// Answers what the window code still has to do.
+// Shift and Ctrl from the thread's key state, the press's extra information,
+// the lock-key echo injected. Answers what the window code still has to do.
 HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags);

@@ -28,6 +28,8 @@
 #include <string>
 
 #include "definitions/definitions_table.h"
+#include "engine/input_injection.h"
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/keyboard.h"
@@ -42,11 +44,14 @@ namespace {
 struct EngineSnapshot {
     bool active;
     std::string typed;
-    std::int32_t skip;
+    bool own; // the message being taken is the plug-in's own injected input
     bool suppress;
 };
 
-EngineSnapshot snapshot() { return {sequenceActive, typedSequence, injectedKeysToSkip, suppressContextMenu}; }
+EngineSnapshot snapshot()
+{
+    return {sequenceActive, typedSequence, ownInputOf(messageExtraInfo()).has_value(), suppressContextMenu};
+}
 
 [[noreturn]] void fail(const char* what, const HookMessage& message)
 {
@@ -81,11 +86,11 @@ void checkKeyMessage(const EngineSnapshot& before, const HookMessage& original, 
     const EngineSnapshot after = snapshot();
     const bool unchanged = after.active == before.active && after.typed == before.typed;
     if ((original.wParam & 0xFF) == VK_PACKET) {
-        require(!consumed && unchanged && after.skip == before.skip, "typed character taken", original);
+        require(!consumed && unchanged, "typed character taken", original);
         return;
     }
-    if (before.skip > 0) {
-        require(!consumed && unchanged && after.skip == before.skip - 1, "owed key not let through", original);
+    if (before.own) {
+        require(!consumed && unchanged, "the plug-in's own key examined", original);
         return;
     }
     const auto flags = static_cast<std::uint32_t>(original.lParam);
@@ -127,11 +132,10 @@ std::intptr_t checkingHook(int code, std::uintptr_t removalFlag, HookMessage& me
     } else {
         require(message.message == WM_NULL && result == 0, "consumed message not WM_NULL", original);
     }
-    require(injectedKeysToSkip >= 0, "owed key count below 0", original);
     if (code != HC_ACTION || removalFlag != PM_REMOVE) {
         const EngineSnapshot after = snapshot();
-        require(passed && after.active == before.active && after.typed == before.typed && after.skip == before.skip,
-                "peeked message examined", original);
+        require(passed && after.active == before.active && after.typed == before.typed, "peeked message examined",
+                original);
     } else if (original.message == WM_CONTEXTMENU) {
         require(passed == !(before.active || before.suppress), "context menu", original);
         if (!passed) require(!suppressContextMenu, "context menu debt kept", original);
@@ -210,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (unsigned key = 0; key < 256; ++key) {
-        if (simulatedDesktop.physicalKeyDown[key]) releaseKey(standardKey(key));
+        if (simulatedKeyboard.desktopState[key] & 0x80) releaseKey(standardKey(key));
     }
     return 0;
 }

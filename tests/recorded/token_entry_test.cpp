@@ -64,11 +64,12 @@ TEST_F(TokenEntry, SequencesTypeTheirText)
     }
 }
 
-TEST_F(TokenEntry, OneInjectionPerText)
+TEST_F(TokenEntry, OnePostingPerTextAndNoInjection)
 {
     type({u"s", u"m"});
-    ASSERT_EQ(recordedInput.size(), 1u);
-    EXPECT_EQ(recordedInput[0].size(), 4u);
+    ASSERT_EQ(recordedPosts.size(), 1u);
+    EXPECT_EQ(recordedPosts[0].size(), 2u);
+    EXPECT_TRUE(recordedInput.empty());
 }
 
 TEST_F(TokenEntry, GlyphonKeyPressedTwiceIsNotConsumed)
@@ -78,6 +79,7 @@ TEST_F(TokenEntry, GlyphonKeyPressedTwiceIsNotConsumed)
     EXPECT_FALSE(pressGlyphonKey());
     EXPECT_FALSE(sequenceActive);
     EXPECT_TRUE(recordedInput.empty());
+    EXPECT_TRUE(recordedPosts.empty());
 }
 
 } // namespace

@@ -29,12 +29,19 @@ protected:
     }
 };
 
-// Idle never holds typed text; the skip count is the lock restore's two or less.
+// Idle never holds typed text.
 void expectConsistentState()
 {
     ASSERT_TRUE(sequenceActive || typedSequence.empty());
-    ASSERT_GE(injectedKeysToSkip, 0);
-    ASSERT_LE(injectedKeysToSkip, 2);
+}
+
+// What the engine typed and injected is dropped from time to time: the runs are long.
+void dropOutput()
+{
+    if (simulatedDesktop.injections.size() > 1000) simulatedDesktop.injections.clear();
+    if (simulatedDesktop.postings.size() > 1000) simulatedDesktop.postings.clear();
+    simulatedDesktop.postedMessages.clear();
+    simulatedDesktop.input.clear();
 }
 
 TEST_F(BadInput, RandomKeyMessages)
@@ -65,8 +72,7 @@ TEST_F(BadInput, RandomKeyMessages)
             ASSERT_EQ(message.wParam, wParam);
             ASSERT_EQ(message.lParam, lParam);
             expectConsistentState();
-            if (simulatedDesktop.injections.size() > 1000) simulatedDesktop.injections.clear();
-            simulatedDesktop.input.clear();
+            dropOutput();
         }
     }
 }
@@ -96,17 +102,13 @@ TEST_F(BadInput, RandomKeysFollowTheStateTable)
         std::uint32_t flags = 1 | (key.scanCode << 16) | (key.extended ? keyFlagExtended : 0);
         if (!press || repeat) flags |= keyFlagWasDown;
         if (!press) flags |= keyFlagReleased;
-        const bool skipping = injectedKeysToSkip > 0;
         const bool isGlyphonKey = key.virtualKey == VK_INSERT && !(simulatedKeyboard.keyState[VK_SHIFT] & 0x80);
         const State before = currentState();
 
         const bool consumed = dispatchKey(key.virtualKey, flags);
         const State after = currentState();
         const auto where = testing::Message() << "step " << i << " key " << key.virtualKey << " flags " << std::hex << flags;
-        if (skipping) {
-            ASSERT_FALSE(consumed) << where;
-            ASSERT_EQ(after, before) << where;
-        } else if (before == State::idle) {
+        if (before == State::idle) {
             ASSERT_EQ(consumed, isGlyphonKey && press) << where; // Idle never holds typed text
             ASSERT_EQ(after, isGlyphonKey && press ? State::waiting : State::idle) << where;
         } else if (!isGlyphonKey) {
@@ -126,8 +128,7 @@ TEST_F(BadInput, RandomKeysFollowTheStateTable)
         }
         // The thread's key state follows the keys, as when they are taken from the queue.
         applyKeyToThreadState(key.virtualKey, key.scanCode, key.extended, press);
-        simulatedDesktop.input.clear();
-        if (simulatedDesktop.injections.size() > 1000) simulatedDesktop.injections.clear();
+        dropOutput();
     }
 }
 

@@ -27,7 +27,6 @@ protected:
         SimulatedDesktopTest::SetUp();
         resetSimulatedHookInstallation();
         resetScriptedUser();
-        lockKeyEchoPending = false;
         registerSimulatedWindow(&mainWindowIdentity, [this](std::uint32_t message, std::uintptr_t wParam,
                                                             std::intptr_t lParam) {
             return hostDouble.receive(message, wParam, lParam);
@@ -61,7 +60,6 @@ TEST_F(ChosenKey, CapsLockChosenAndUsedAsTheGlyphonKeyLeavesItsLockAsItWas)
     // The echo: the user's press, the injected release and press, the user's release.
     ASSERT_EQ(simulatedDesktop.injections.size(), 1u);
     EXPECT_EQ(simulatedDesktop.injections.front().size(), 2u);
-    EXPECT_FALSE(lockKeyEchoPending);
     ASSERT_NE(keyboardHook, nullptr); // a key chosen while off switches on
 
     tapKey(VK_CAPITAL);

@@ -1,15 +1,16 @@
 // The dispatcher's state table, the event key code and the hook's rules for
 // the messages around the keys.
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_hook_chain.h"
 #include "support/engine_state.h"
 #include "support/simulated_desktop_test.h"
-#include "support/injected_text.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,7 @@ protected:
             ASSERT_EQ(currentState(), State::collecting);
         }
         simulatedDesktop.injections.clear();
+        simulatedDesktop.postings.clear();
     }
 };
 
@@ -94,22 +96,8 @@ TEST_F(KeyIntake, StateTable)
         const auto where = testing::Message() << nameOf(row.from) << " key " << row.key << " flags " << std::hex << row.flags;
         EXPECT_EQ(consumed, row.consumed) << where;
         EXPECT_EQ(currentState(), row.to) << where;
-        EXPECT_EQ(injectedTexts(simulatedDesktop.injections), row.typed) << where;
-    }
-}
-
-TEST_F(KeyIntake, InjectedKeysPassUnexaminedInEveryState)
-{
-    for (const State state : {State::idle, State::waiting, State::collecting}) {
-        for (const std::uint32_t flags : {insertPress, insertRelease, zPress}) {
-            resetEngineState();
-            enter(state);
-            injectedKeysToSkip = 2;
-            const unsigned key = flags == zPress ? 'Z' : VK_INSERT;
-            EXPECT_FALSE(dispatchKey(key, flags));
-            EXPECT_EQ(injectedKeysToSkip, 1);
-            EXPECT_EQ(currentState(), state) << nameOf(state);
-        }
+        EXPECT_EQ(simulatedDesktop.postings, row.typed) << where;
+        EXPECT_TRUE(simulatedDesktop.injections.empty()) << where;
     }
 }
 
@@ -204,7 +192,50 @@ TEST_F(Hook, InjectedCharactersPassEvenInASequence)
     EXPECT_TRUE(passes(WM_KEYUP, VK_PACKET, 0x00E90001));
     EXPECT_TRUE(typedSequence.empty());
     EXPECT_TRUE(sequenceActive);
-    EXPECT_EQ(injectedKeysToSkip, 0);
+}
+
+TEST_F(Hook, ThePluginsOwnKeysPassUnexaminedInEveryStateAndOnlyThey)
+{
+    // The extra information of the message being taken decides, not how
+    // many keys came before.
+    const struct {
+        const char* name;
+        std::uintptr_t extraInfo;
+        bool own;
+    } marks[] = {
+        {"the user's key", 0, false},
+        {"a restore", markOf(OwnInput::lockRestore), true},
+        {"the dialog's echo", markOf(OwnInput::lockKeyEcho), true},
+        {"the plug-in's injected text", markOf(OwnInput::text), true},
+        {"the mark with a kind it never uses", ownInputMark | 0x09, false},
+        {"the mark's low half only", ownInputMark & 0xFFFFFFFFu, false},
+        {"a pen's signature", 0xFF515700, false},
+        {"every bit", ~std::uintptr_t{0}, false},
+    };
+    for (const auto& mark : marks) {
+        for (const State state : {State::idle, State::waiting, State::collecting}) {
+            for (const auto& [key, flags] : {std::pair{unsigned(VK_INSERT), insertPress}, {unsigned(VK_INSERT), insertRelease},
+                                             {unsigned('Z'), zPress}}) {
+                resetEngineState();
+                enter(state);
+                simulatedDesktop.currentExtraInfo = mark.extraInfo;
+                const State expected = currentState();
+                const bool passed = passes(WM_KEYDOWN | ((flags & keyFlagReleased) ? 1u : 0u), key, flags);
+                const auto where = testing::Message() << mark.name << ", " << nameOf(state) << ", key " << key
+                                                      << " flags " << std::hex << flags;
+                if (mark.own) {
+                    EXPECT_TRUE(passed) << where;
+                    EXPECT_EQ(currentState(), expected) << where;
+                } else {
+                    // Examined: Insert starts or ends sequences, Z is a token inside one.
+                    const bool examinedPasses = state == State::idle ? key != VK_INSERT || flags == insertRelease
+                                                                     : key == VK_INSERT && flags == insertPress &&
+                                                                           state == State::waiting;
+                    EXPECT_EQ(passed, examinedPasses) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Hook, KeyDialogLetsEveryKeyPassButSwallowsContextMenusOfASequence)

@@ -1,5 +1,6 @@
 // Key tokens on the simulated layouts: what one key press contributes to a
 // sequence under the thread's key state.
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/key_tokens.h"
 #include "engine/text_output.h"
@@ -117,13 +118,12 @@ TEST_F(KeyTokens, LockKeysGiveTheirNameAndAreSwitchedBack)
     };
     for (const Case& c : cases) {
         resetSimulatedDesktop();
-        injectedKeysToSkip = 0;
         EXPECT_EQ(tokenOf(c.key), std::optional(c.token));
         ASSERT_EQ(simulatedDesktop.injections.size(), 1u) << "one restore, before the name is read";
         EXPECT_EQ(simulatedDesktop.injections[0].size(), 2u);
         EXPECT_EQ(simulatedDesktop.injections[0][0].wVk, c.key.virtualKey);
         EXPECT_EQ(simulatedDesktop.injections[0][0].wScan, c.scanCode);
-        EXPECT_EQ(injectedKeysToSkip, 2);
+        EXPECT_EQ(simulatedDesktop.injections[0][0].dwExtraInfo, markOf(OwnInput::lockRestore));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
 #include "support/simulated_desktop_test.h"
-#include "support/injected_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@ protected:
         sequenceActive = true;
         resetSequence();
     }
-    static Texts typed() { return injectedTexts(simulatedDesktop.injections); }
+    static Texts typed() { return simulatedDesktop.postings; }
 };
 
 struct MatchingCase {
@@ -126,6 +125,7 @@ TEST_F(SequenceMatching, KeyWithoutTokenChangesNothing)
     processKey(0x10, 0x002A0001); // Shift
     EXPECT_EQ(typedSequence, "q");
     EXPECT_TRUE(sequenceActive);
+    EXPECT_TRUE(simulatedDesktop.postings.empty());
     EXPECT_TRUE(simulatedDesktop.injections.empty());
 }
 

@@ -1,5 +1,7 @@
-// Text output and lock-key restore: the exact records handed to the
-// injection, one call per text.
+// Text output and lock-key restore: the character messages posted for a
+// text, what is injected when they cannot all be posted, and the exact
+// records of a lock-key restore, marked as the plug-in's own.
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,6 +18,18 @@ namespace {
 class TextOutput : public SimulatedDesktopTest {
 protected:
     static const std::vector<std::vector<InputRecord>>& calls() { return simulatedDesktop.injections; }
+
+    // The units of the character messages waiting in the posted queue.
+    static std::u16string postedUnits()
+    {
+        std::u16string units;
+        for (const DeliveredMessage& message : simulatedDesktop.postedMessages) {
+            EXPECT_EQ(message.message, WM_CHAR);
+            EXPECT_EQ(message.lParam, 1) << "a repeat count of 1";
+            units.push_back(static_cast<char16_t>(message.wParam));
+        }
+        return units;
+    }
 };
 
 InputRecord unicodeRecord(char16_t unit, bool release)
@@ -22,6 +37,7 @@ InputRecord unicodeRecord(char16_t unit, bool release)
     InputRecord record;
     record.wScan = unit;
     record.dwFlags = release ? 6 : 4;
+    record.dwExtraInfo = markOf(OwnInput::text);
     return record;
 }
 
@@ -31,62 +47,126 @@ InputRecord lockRecord(std::uint16_t virtualKey, std::uint16_t scanCode, bool re
     record.wVk = virtualKey;
     record.wScan = scanCode;
     record.dwFlags = release ? 2 : 0;
+    record.dwExtraInfo = markOf(OwnInput::lockRestore);
     return record;
 }
 
-TEST_F(TextOutput, EmptyTextMakesNoCall)
+TEST_F(TextOutput, EmptyTextPostsAndInjectsNothing)
 {
     sendText(u"");
+    EXPECT_TRUE(simulatedDesktop.postings.empty());
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(TextOutput, EachUnitIsAPressAndAReleaseInOneCall)
+TEST_F(TextOutput, EachUnitIsOnePostedCharacterMessageInOrder)
 {
-    struct Case {
-        std::u16string text;
-        std::vector<InputRecord> records;
+    const std::u16string texts[] = {
+        u"\u00E9",
+        u"\U0001F600", // outside the BMP: two units, high surrogate first
+        u"ab",
+        std::u16string(u"\xDC00\0", 2), // units are posted as they are, an unpaired surrogate or U+0000 included
     };
-    const Case cases[] = {
-        {u"\u00E9", {unicodeRecord(0xE9, false), unicodeRecord(0xE9, true)}},
-        // Outside the BMP: two units, high surrogate first.
-        {u"\U0001F600",
-         {unicodeRecord(0xD83D, false), unicodeRecord(0xD83D, true), unicodeRecord(0xDE00, false),
-          unicodeRecord(0xDE00, true)}},
-        {u"ab", {unicodeRecord('a', false), unicodeRecord('a', true), unicodeRecord('b', false), unicodeRecord('b', true)}},
-        // Units are sent as they are, an unpaired surrogate or U+0000 included.
-        {std::u16string(u"\xDC00\0", 2),
-         {unicodeRecord(0xDC00, false), unicodeRecord(0xDC00, true), unicodeRecord(0, false), unicodeRecord(0, true)}},
-    };
-    for (const Case& c : cases) {
-        simulatedDesktop.injections.clear();
-        sendText(c.text);
-        ASSERT_EQ(calls().size(), 1u);
-        EXPECT_EQ(calls()[0], c.records);
-        EXPECT_EQ(calls()[0][0].type, 1u);
+    for (const std::u16string& text : texts) {
+        resetSimulatedDesktop();
+        sendText(text);
+        ASSERT_EQ(simulatedDesktop.postings.size(), 1u);
+        EXPECT_EQ(simulatedDesktop.postings[0], text);
+        EXPECT_EQ(postedUnits(), text);
+        EXPECT_TRUE(calls().empty());
     }
 }
 
-TEST_F(TextOutput, LockKeysAreReleasedAndPressedAgainWithoutExtendedFlag)
+TEST_F(TextOutput, WhatCannotBePostedIsInjectedMarkedAndNothingIsLost)
+{
+    struct Case {
+        const char* name;
+        std::size_t room; // messages the posted queue still takes
+        std::u16string posted;
+        std::vector<InputRecord> injected;
+    };
+    const Case cases[] = {
+        {"room for one", 1, u"a", {unicodeRecord('b', false), unicodeRecord('b', true), unicodeRecord(0xD83D, false),
+                                   unicodeRecord(0xD83D, true), unicodeRecord(0xDE00, false), unicodeRecord(0xDE00, true)}},
+        {"a full queue", 0, u"", {unicodeRecord('a', false), unicodeRecord('a', true), unicodeRecord('b', false),
+                                  unicodeRecord('b', true), unicodeRecord(0xD83D, false), unicodeRecord(0xD83D, true),
+                                  unicodeRecord(0xDE00, false), unicodeRecord(0xDE00, true)}},
+        {"room for all", 4, u"ab\U0001F600", {}},
+    };
+    for (const Case& c : cases) {
+        resetSimulatedDesktop();
+        simulatedDesktop.postedMessageLimit = c.room;
+        sendText(u"ab\U0001F600");
+        EXPECT_EQ(postedUnits(), c.posted) << c.name;
+        if (c.injected.empty()) {
+            EXPECT_TRUE(calls().empty()) << c.name;
+        } else {
+            ASSERT_EQ(calls().size(), 1u) << c.name << ": one injection";
+            EXPECT_EQ(calls()[0], c.injected) << c.name;
+        }
+        pumpMessages();
+        EXPECT_EQ(focusedWindow().text, u"ab\U0001F600") << c.name;
+    }
+}
+
+TEST_F(TextOutput, LockKeysAreTappedMarkedWithoutExtendedFlagAndTheThreadsLockIsPutBackAtOnce)
 {
     struct Case {
         unsigned key;
         std::uint16_t virtualKey;
         std::uint16_t scanCode;
+        bool heldOnTheDesktop; // the user's release has not arrived yet
     };
     const Case cases[] = {
-        {VK_CAPITAL, VK_CAPITAL, 0x3A},
-        {VK_NUMLOCK, VK_NUMLOCK, 0x45},
-        {VK_SCROLL, VK_SCROLL, 0x46},
-        {0x100 | VK_CAPITAL, VK_CAPITAL, 0x3A}, // only bits 0-7 name the key
+        {VK_CAPITAL, VK_CAPITAL, 0x3A, true},
+        {VK_CAPITAL, VK_CAPITAL, 0x3A, false},
+        {VK_NUMLOCK, VK_NUMLOCK, 0x45, true},
+        {VK_SCROLL, VK_SCROLL, 0x46, false},
+        {0x100 | VK_CAPITAL, VK_CAPITAL, 0x3A, true}, // only bits 0-7 name the key
     };
     for (const Case& c : cases) {
-        simulatedDesktop.injections.clear();
-        injectedKeysToSkip = 1;
+        resetSimulatedDesktop();
+        // The user's press has switched the lock on for the thread and the desktop.
+        simulatedKeyboard.keyState[c.virtualKey] = 0x81;
+        simulatedKeyboard.desktopState[c.virtualKey] = c.heldOnTheDesktop ? 0x81 : 0x01;
         restoreLockKey(c.key);
+        EXPECT_EQ(simulatedKeyboard.keyState[c.virtualKey] & 1, 0) << c.key << ": before anything waiting is taken";
         ASSERT_EQ(calls().size(), 1u) << c.key;
-        EXPECT_EQ(calls()[0], (std::vector{lockRecord(c.virtualKey, c.scanCode, true),
-                                           lockRecord(c.virtualKey, c.scanCode, false)}));
-        EXPECT_EQ(injectedKeysToSkip, 2) << "set, not added to";
+        const InputRecord release = lockRecord(c.virtualKey, c.scanCode, true);
+        const InputRecord press = lockRecord(c.virtualKey, c.scanCode, false);
+        // Held: released and pressed again, the user's release ends it; up: pressed and released.
+        EXPECT_EQ(calls()[0], c.heldOnTheDesktop ? (std::vector{release, press}) : (std::vector{press, release})) << c.key;
+        EXPECT_EQ(simulatedKeyboard.desktopState[c.virtualKey], c.heldOnTheDesktop ? 0x80 : 0x00)
+            << c.key << ": the desktop's lock switched back, the key as it was";
+    }
+}
+
+TEST_F(TextOutput, ARestoreWhosePressArrivesSwitchesTheThreadsLockBackOnceMore)
+{
+    simulatedKeyboard.keyState[VK_CAPITAL] = 0x01;
+    restoreArrived(VK_CAPITAL);
+    EXPECT_EQ(simulatedKeyboard.keyState[VK_CAPITAL], 0x00);
+    restoreArrived(VK_CAPITAL);
+    EXPECT_EQ(simulatedKeyboard.keyState[VK_CAPITAL], 0x01);
+    restoreArrived('A');
+    EXPECT_EQ(simulatedKeyboard.keyState['A'], 0x00) << "not a lock key";
+}
+
+TEST_F(TextOutput, ATapSwitchedTheLockWhenItsPressWasInjected)
+{
+    InputRecord releaseFirst[2], pressFirst[2];
+    lockKeyTap(VK_CAPITAL, 0x3A, 0, true, 0, releaseFirst);
+    lockKeyTap(VK_CAPITAL, 0x3A, 0, false, 0, pressFirst);
+    const struct {
+        const InputRecord (&records)[2];
+        unsigned injected;
+        bool switched;
+    } rows[] = {
+        {releaseFirst, 0, false}, {releaseFirst, 1, false}, {releaseFirst, 2, true},
+        {pressFirst, 0, false},   {pressFirst, 1, true},    {pressFirst, 2, true},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(lockKeyTapSwitched(row.records, row.injected), row.switched)
+            << ((row.records[0].dwFlags & 2) ? "release first, " : "press first, ") << row.injected << " injected";
     }
 }
 
@@ -97,7 +177,7 @@ TEST_F(TextOutput, OtherKeysAreNotRestored)
     }
     restoreLockKey(0); // the default Glyphon key, Insert
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(injectedKeysToSkip, 0);
+    for (const std::uint8_t state : simulatedKeyboard.keyState) EXPECT_EQ(state, 0);
 }
 
 TEST_F(TextOutput, ZeroStandsForTheGlyphonKey)
@@ -105,8 +185,7 @@ TEST_F(TextOutput, ZeroStandsForTheGlyphonKey)
     glyphonKey.set(0x800 | VK_NUMLOCK);
     restoreLockKey(0);
     ASSERT_EQ(calls().size(), 1u);
-    EXPECT_EQ(calls()[0][0], lockRecord(VK_NUMLOCK, 0x45, true));
-    EXPECT_EQ(injectedKeysToSkip, 2);
+    EXPECT_EQ(calls()[0][0], lockRecord(VK_NUMLOCK, 0x45, false));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // window received, and which messages passed the hook.
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
+#include "engine/keyboard.h"
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,6 +39,13 @@ protected:
 
     static const SimulatedWindow& window() { return focusedWindow(); }
     static bool capsLockOn() { return (simulatedKeyboard.keyState[VK_CAPITAL] & 1) != 0; }
+    static bool desktopCapsLockOn() { return (simulatedKeyboard.desktopState[VK_CAPITAL] & 1) != 0; }
+    // Caps Lock on, for the thread and the desktop alike, as after the user switched it on.
+    static void setCapsLock()
+    {
+        simulatedKeyboard.keyState[VK_CAPITAL] |= 1;
+        simulatedKeyboard.desktopState[VK_CAPITAL] |= 1;
+    }
 
     // The key messages of one virtual key that passed the hook, and those it consumed.
     static int passedKeyMessages(std::uintptr_t key, bool passed)
@@ -57,12 +66,14 @@ TEST_F(Typing, DefinitionReplacesItsKeys)
     tapKey(VK_INSERT);
     typeKeys(u"e'");
     EXPECT_EQ(window().text, u"\u00E9");
-    EXPECT_EQ(window().keyPresses(), (Keys{VK_PACKET}));
+    // The text comes as a posted character message, not as key messages.
+    EXPECT_EQ(simulatedDesktop.postings, std::vector<std::u16string>{u"\u00E9"});
+    EXPECT_TRUE(simulatedDesktop.injections.empty());
+    EXPECT_EQ(window().keyPresses(), Keys{});
     // The release of the key that completed the definition comes after the
     // sequence ended, and reaches the window.
-    EXPECT_EQ(window().keyReleases(), (Keys{VK_PACKET, 0xDE}));
+    EXPECT_EQ(window().keyReleases(), (Keys{0xDE}));
     EXPECT_EQ(passedKeyMessages(VK_INSERT, true), 0) << "neither press nor release reached the window";
-    EXPECT_EQ(passedKeyMessages(VK_PACKET, true), 2);
     EXPECT_FALSE(sequenceActive);
 }
 
@@ -83,9 +94,9 @@ TEST_F(Typing, ImplicitCombinationReferenceAndAstralDefinition)
     tapKey(VK_INSERT);
     typeKeys(u"sm");
     EXPECT_EQ(window().text, u"\u00F6\U0001F600\U0001F600");
-    const Keys presses = window().keyPresses();
-    EXPECT_EQ(std::count(presses.begin(), presses.end(), VK_PACKET), 5)
-        << "one VK_PACKET press per UTF-16 unit";
+    const auto characters = std::count_if(window().received.begin(), window().received.end(),
+                                          [](const DeliveredMessage& m) { return m.message == WM_CHAR; });
+    EXPECT_EQ(characters, 5) << "one character message per UTF-16 unit";
 }
 
 TEST_F(Typing, ShiftChangesTheNextTokenOnly)
@@ -95,8 +106,8 @@ TEST_F(Typing, ShiftChangesTheNextTokenOnly)
     tapKey('A');
     releaseKey(VK_SHIFT);
     EXPECT_EQ(window().text, u"\u03B1");
-    EXPECT_EQ(window().keyPresses(), (Keys{VK_PACKET}));
-    EXPECT_EQ(window().keyReleases(), (Keys{VK_PACKET, 'A', VK_SHIFT})) << "released after the sequence ended";
+    EXPECT_EQ(window().keyPresses(), Keys{});
+    EXPECT_EQ(window().keyReleases(), (Keys{'A', VK_SHIFT})) << "released after the sequence ended";
 }
 
 TEST_F(Typing, GlyphonKeyTwiceLetsTheSecondPressThrough)
@@ -116,7 +127,7 @@ TEST_F(Typing, GlyphonKeyWritesOutAnUnfinishedSequenceAndStartsAnother)
     EXPECT_EQ(window().text, u"q");
     EXPECT_TRUE(sequenceActive) << "Waiting again";
     tapKey(VK_INSERT);
-    EXPECT_EQ(window().keyPresses(), (Keys{VK_PACKET, VK_INSERT}));
+    EXPECT_EQ(window().keyPresses(), (Keys{VK_INSERT}));
 }
 
 TEST_F(Typing, HeldKeysGiveOneTokenAndTheirRepeatsAreConsumed)
@@ -172,7 +183,7 @@ TEST_F(Typing, CapsLockAsGlyphonKeyKeepsTheLockState)
     for (const bool lockOn : {false, true}) {
         start(SimulatedLayout::us);
         glyphonKey.set(VK_CAPITAL);
-        if (lockOn) simulatedKeyboard.keyState[VK_CAPITAL] = 1;
+        if (lockOn) setCapsLock();
         tapKey(VK_CAPITAL);
         EXPECT_EQ(capsLockOn(), lockOn);
         EXPECT_TRUE(sequenceActive);
@@ -181,8 +192,9 @@ TEST_F(Typing, CapsLockAsGlyphonKeyKeepsTheLockState)
         typeKeys(u"q");
         tapKey(VK_CAPITAL); // writes out q, restores the lock again
         EXPECT_EQ(capsLockOn(), lockOn);
+        EXPECT_EQ(desktopCapsLockOn(), lockOn) << "the keyboard's light as well";
         EXPECT_EQ(window().text, u"q") << "typed with the lock state as it was: the window sees q as typed";
-        EXPECT_EQ(injectedKeysToSkip, 0);
+        EXPECT_TRUE(simulatedDesktop.input.empty());
     }
 }
 
@@ -205,13 +217,14 @@ TEST_F(Typing, CapsLockAsGlyphonKeyHeldDownKeepsTheLockState)
         for (int repeats = 0; repeats <= 4; ++repeats) {
             start(SimulatedLayout::us);
             glyphonKey.set(VK_CAPITAL);
-            if (lockOn) simulatedKeyboard.keyState[VK_CAPITAL] = 1;
+            if (lockOn) setCapsLock();
             holdKey(VK_CAPITAL, repeats);
             releaseKey(VK_CAPITAL);
             const auto where = testing::Message() << repeats << " repeats, lock " << (lockOn ? "on" : "off");
             EXPECT_EQ(sequenceActive, repeats % 2 == 0) << where;
             EXPECT_EQ(capsLockOn(), lockOn) << where;
-            EXPECT_EQ(injectedKeysToSkip, 0) << where;
+            EXPECT_EQ(desktopCapsLockOn(), lockOn) << where;
+            EXPECT_FALSE(getKeyState(static_cast<int>(VK_CAPITAL)) < 0) << where << ": released";
         }
     }
 }
@@ -262,7 +275,7 @@ TEST_F(Typing, MenuKeyWhoseReleaseWasConsumedLeavesTheNextMenuAlone)
     tapKey(VK_APPS);
     typeKeys(u"x");
     EXPECT_EQ(window().text, u"M");
-    EXPECT_EQ(window().keyReleases(), (Keys{VK_PACKET, 'X'}));
+    EXPECT_EQ(window().keyReleases(), (Keys{'X'}));
     tapKey(VK_APPS);
     EXPECT_EQ(window().contextMenus, 1) << "the user's next Menu key opens its menu";
 }

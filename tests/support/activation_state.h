@@ -1,15 +1,13 @@
 #pragma once
-// Puts the activation and the Glyphon key dialog's process-wide flags back to
-// their state at library load, removing a hook a test left installed.
+// Puts the activation back to its state at library load, removing a hook a
+// test left installed.
 #include "engine/activation.h"
 #include "host/menu_table.h"
 #include "support/engine_state.h"
-#include "ui/hotkey_keys.h"
 
 inline void resetActivationState()
 {
     resetActivation();
-    lockKeyEchoPending = false;
 }
 
 // A fixture member for tests that switch the Glyphon key: the engine and the

@@ -18,3 +18,7 @@ public:
 
 // True under Wine: the dialogs and controls are the system's own.
 bool desktopIsReal();
+
+// The thread takes every message that waits in its queue (input injected
+// after a dialog closed, say) through the message loop.
+void takeWaitingMessages();

@@ -21,7 +21,8 @@ void SimulatedHost::load()
 void SimulatedHost::start()
 {
     load();
-    startInEditorOrder([this](std::uint32_t code) { notify(code); });
+    startInEditorOrder([this](std::uint32_t code, BufferId buffer) { notify(code, buffer); },
+                       hostDouble.currentBufferId());
 }
 
 void SimulatedHost::runCommand(std::size_t item)
@@ -45,7 +46,8 @@ void SimulatedHost::notifyFrom(WindowHandle sender, std::uint32_t code, BufferId
 
 void SimulatedHost::shutDown()
 {
-    shutDownInEditorOrder([this](std::uint32_t code) { notify(code); });
+    shutDownInEditorOrder([this](std::uint32_t code, BufferId buffer) { notify(code, buffer); },
+                          hostDouble.currentBufferId(), openDocuments(hostDouble));
 }
 
 void SimulatedHost::writeDefaultFile(std::string_view text)

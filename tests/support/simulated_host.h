@@ -1,6 +1,6 @@
 #pragma once
 // The host's side of the plug-in's life, driven through the bodies of the
-// exports in the editor's order (support/editor_order.h): load, NPPN_READY,
+// exports in the editor's order (support/editor_order.h): load, start,
 // menu commands through the FuncItem pointers, notifications, and shutdown. Its host double answers the messages;
 // its editing views take the text; the plug-in home and configuration
 // directories lie in a fresh test folder.
@@ -59,18 +59,18 @@ public:
 
     // setInfo, getName, getFuncsArray, and the menu built from the table.
     void load();
-    // load, then NPPN_READY.
+    // load, then the start's notifications (NPPN_READY last).
     void start();
     // The menu item's command, through the function pointer the host was given.
     void runCommand(std::size_t item);
     // A notification from the main window, or from another sender.
     void notify(std::uint32_t code, BufferId buffer = 0);
     void notifyFrom(WindowHandle sender, std::uint32_t code, BufferId buffer = 0);
-    // NPPN_BEFORESHUTDOWN, then NPPN_SHUTDOWN.
+    // The shutdown's notifications, from NPPN_BEFORESHUTDOWN to NPPN_SHUTDOWN.
     void shutDown();
 
     // The identifier the host writes into an item (a separator gets none).
-    int commandId(std::size_t item) const { return editorCommandId(item); }
+    int commandId(std::size_t item) const { return menuTable[item].commandId; }
     bool checked(std::size_t item) const { return hostDouble.isChecked(commandId(item)); }
 
     // The shipped files' folder and the configuration file.

@@ -55,16 +55,18 @@ const AboutCase aboutCases[] = {
     {"ok_closes", Reply::ok, all, false, false, false, "", "", u"new 1", 0, 0, 0},
     {"cancel_closes", Reply::cancel, all, false, false, false, "", "", u"new 1", 0, 0, 0},
     {"help_asks_the_shell_for_the_help_page", Reply::help, all, false, false, true, "", "", u"new 1", 0, 0, 0},
+    // Each present document: is it open (NPPM_SWITCHTOFILE), open it, make it read-only
+    // unless it was open; then the change log to the front.
     {"more_opens_all_three_read_only_change_log_in_front", Reply::moreAboutGlyphon, all, false, false, false, "CLR", "",
-     u"CHANGELOG.md", 3, 3, 1},
-    {"more_toggles_a_document_already_open_and_read_only", Reply::moreAboutGlyphon, all, true, false, false, "CR", "L",
-     u"CHANGELOG.md", 3, 3, 1},
+     u"CHANGELOG.md", 3, 3, 4},
+    {"more_leaves_a_document_already_open_and_read_only_as_it_is", Reply::moreAboutGlyphon, all, true, false, false,
+     "CLR", "", u"CHANGELOG.md", 3, 2, 4},
     {"more_with_none_present_opens_nothing", Reply::moreAboutGlyphon, none, false, false, false, "", "", u"new 1", 0, 0,
      1},
     {"more_without_change_log_opens_the_others", Reply::moreAboutGlyphon, license | readMe, false, false, false, "LR", "",
-     u"README.md", 2, 2, 1},
+     u"README.md", 2, 2, 3},
     {"more_when_the_host_cannot_open_toggles_nothing", Reply::moreAboutGlyphon, all, false, true, false, "", "", u"new 1",
-     3, 0, 1},
+     3, 0, 4},
 };
 
 class AboutDialog : public testing::TestWithParam<AboutCase> {

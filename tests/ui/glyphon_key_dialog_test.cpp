@@ -211,6 +211,35 @@ TEST_F(KeyDialogTest, ClearingTheKeyEndsWithTheGlyphonKeyOffWhateverWasOn)
     }
 }
 
+TEST_F(KeyDialogTest, ALockKeyPickedWhileKeysWaitLeavesTheLockAndNothingBehindForTheNextRun)
+{
+    const bool capsLockBefore = (getKeyState(static_cast<int>(VK_CAPITAL)) & 1) != 0;
+    struct Run {
+        const char* what;
+        KeyDialogReply reply;
+    };
+    const Run runs[] = {
+        // Caps Lock and Enter twice typed before the dialog takes any: it
+        // closes before the echo of Caps Lock arrives.
+        {"picked with Enter twice, all waiting", {{key(VK_CAPITAL), key(VK_RETURN), key(VK_RETURN)}, Button::none, true}},
+        // A later run, one key at a time, with nothing left of the first.
+        {"picked again in a later run", {{key(VK_CAPITAL)}, Button::ok, false}},
+        {"a third time, all waiting", {{key(VK_CAPITAL), key(VK_RETURN), key(VK_RETURN)}, Button::none, true}},
+    };
+    for (const Run& run : runs) {
+        scriptedUser.keyDialogs.answer(run.reply);
+        showGlyphonKeyDialog();
+        takeWaitingMessages();
+        ASSERT_EQ(scriptedUser.keyDialogs.shown.size(), 1u) << run.what << ": the dialog was not seen";
+        scriptedUser.keyDialogs.shown.clear();
+        EXPECT_TRUE(scriptedUser.surprises.empty()) << run.what << ": " << scriptedUser.surprises.front();
+        EXPECT_EQ(glyphonKey.get() & ~hotkeyExtended, VK_CAPITAL) << run.what;
+        EXPECT_EQ((getKeyState(static_cast<int>(VK_CAPITAL)) & 1) != 0, capsLockBefore) << run.what;
+        EXPECT_FALSE(sequenceActive) << run.what << ": the echo started nothing";
+    }
+    EXPECT_NE(keyboardHook, nullptr);
+}
+
 TEST_F(KeyDialogTest, SwitchingOnWithNoKeyOpensTheDialogAndItsKeySwitchesOn)
 {
     configuration = {{"GlyphonKey", 0}};

@@ -1,11 +1,13 @@
 // The hot-key control's key table, row by row, and the lock-key echo.
 #include "ui/hotkey_keys.h"
 
+#include "engine/input_marks.h"
 #include "engine/key_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -80,22 +82,43 @@ TEST(HotkeyKeys, TheCharacterOfAKeyHandledByTheSubclassIsConsumed)
     EXPECT_FALSE(consumesCharacterMessage({K::lockKeyEcho, 0}));
 }
 
-TEST(HotkeyKeys, TheLockKeyEchoAlternatesAndRepeatsTheKeysScanCodeAndExtendedFlag)
+TEST(HotkeyKeys, TheLockKeyEchoAnswersTheUsersPressOnlyAndRepeatsTheKeysScanCodeAndExtendedFlag)
 {
-    lockKeyEchoPending = false;
-    InputRecord events[2];
-    // The user's press: a release, then a press, of the same key.
-    ASSERT_EQ(lockKeyEcho(VK_NUMLOCK, extended | 0x00450001, events), 2u);
-    EXPECT_TRUE(lockKeyEchoPending);
-    EXPECT_EQ(events[0], (InputRecord{INPUT_KEYBOARD, VK_NUMLOCK, 0x45, KEYEVENTF_KEYUP | KEYEVENTF_EXTENDEDKEY, 0, 0}));
-    EXPECT_EQ(events[1], (InputRecord{INPUT_KEYBOARD, VK_NUMLOCK, 0x45, KEYEVENTF_EXTENDEDKEY, 0, 0}));
-    // The echoed press: nothing more.
-    EXPECT_EQ(lockKeyEcho(VK_NUMLOCK, extended | 0x00450001, events), 0u);
-    EXPECT_FALSE(lockKeyEchoPending);
-    ASSERT_EQ(lockKeyEcho(VK_CAPITAL, 0x003A0001, events), 2u);
-    EXPECT_EQ(events[0], (InputRecord{INPUT_KEYBOARD, VK_CAPITAL, 0x3A, KEYEVENTF_KEYUP, 0, 0}));
-    EXPECT_EQ(events[1], (InputRecord{INPUT_KEYBOARD, VK_CAPITAL, 0x3A, 0, 0, 0}));
-    lockKeyEchoPending = false;
+    constexpr std::uintptr_t echo = markOf(OwnInput::lockKeyEcho);
+    const InputRecord numLockUp{INPUT_KEYBOARD, VK_NUMLOCK, 0x45, KEYEVENTF_KEYUP | KEYEVENTF_EXTENDEDKEY, 0, echo};
+    const InputRecord numLockDown{INPUT_KEYBOARD, VK_NUMLOCK, 0x45, KEYEVENTF_EXTENDEDKEY, 0, echo};
+    const InputRecord capsLockUp{INPUT_KEYBOARD, VK_CAPITAL, 0x3A, KEYEVENTF_KEYUP, 0, echo};
+    const InputRecord capsLockDown{INPUT_KEYBOARD, VK_CAPITAL, 0x3A, 0, 0, echo};
+    const struct {
+        const char* name;
+        unsigned key;
+        std::uint32_t keyFlags;
+        std::uintptr_t extraInfo; // of the press being handled
+        bool keyDown;             // on the desktop, as the press is handled
+        std::vector<InputRecord> events;
+    } rows[] = {
+        // The user holds the key: it is released and pressed again, and the user's release follows.
+        {"the user's press, held", VK_NUMLOCK, extended | 0x00450001, 0, true, {numLockUp, numLockDown}},
+        {"the user's press, held, no extended flag", VK_CAPITAL, 0x003A0001, 0, true, {capsLockUp, capsLockDown}},
+        // The user's release already arrived (keys queued): pressed and released, so it ends up.
+        {"the user's press, already released", VK_CAPITAL, 0x003A0001, 0, false, {capsLockDown, capsLockUp}},
+        {"another program's mark is the user's", VK_CAPITAL, 0x003A0001, 0xFF515700, true, {capsLockUp, capsLockDown}},
+        {"the echo's own press", VK_NUMLOCK, extended | 0x00450001, echo, true, {}},
+        {"the echo's press, the key up", VK_CAPITAL, 0x003A0001, echo, false, {}},
+        {"a restore of the key intake", VK_CAPITAL, 0x003A0001, markOf(OwnInput::lockRestore), true, {}},
+        {"the plug-in's text", VK_CAPITAL, 0x003A0001, markOf(OwnInput::text), true, {}},
+    };
+    for (const auto& row : rows) {
+        InputRecord events[2];
+        const unsigned count = lockKeyEcho(row.key, row.keyFlags, row.extraInfo, row.keyDown, events);
+        EXPECT_EQ(std::vector<InputRecord>(events, events + count), row.events) << row.name;
+    }
+    // Nothing is kept from one press to the next: the same press gets the
+    // same answer, however many came before and whether their echoes arrived.
+    InputRecord first[2], second[2];
+    ASSERT_EQ(lockKeyEcho(VK_CAPITAL, 0x003A0001, 0, true, first), 2u);
+    ASSERT_EQ(lockKeyEcho(VK_CAPITAL, 0x003A0001, 0, true, second), 2u);
+    EXPECT_EQ(std::vector<InputRecord>(first, first + 2), std::vector<InputRecord>(second, second + 2));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ protected:
     {
         ASSERT_NE(hostDouble.buffer(userDocument), nullptr);
         EXPECT_EQ(hostDouble.buffer(userDocument)->text, "the user's own text");
-        EXPECT_EQ(hostDouble.buffer(userDocument)->encoding, 0);
+        EXPECT_EQ(hostDouble.buffer(userDocument)->encoding, uniCookie);
         EXPECT_EQ(hostDouble.buffer(userDocument)->languageType, 0);
     }
 

@@ -319,4 +319,213 @@ TEST_F(DesktopModel, UsLayoutCharacters)
     }
 }
 
+// ---- Keys that wait in the queue ---------------------------------------------------
+//
+// Every event of a scenario is injected by one SendInput before the thread
+// takes any, each with its extra information. When the hook takes the first
+// press of `trigger`, it acts as the engine's output does: it posts a
+// character message to the focused window, or switches the thread's Caps
+// Lock toggle with SetKeyboardState. What the hook saw (message, key, extra
+// information, whether the key was down on the desktop) and what the window
+// received (key messages and characters, in order) must agree.
+
+struct QueuedEvent {
+    unsigned virtualKey;
+    bool down;
+    ULONG_PTR extraInfo = 0;
+};
+
+enum class HookAction { postZ, switchCapsLock };
+
+struct QueuedSeen {
+    UINT message;
+    WPARAM wParam;
+    ULONG_PTR extraInfo;
+    bool triggerKeyDown; // the trigger key down on the desktop, as the hook takes the message
+
+    bool operator==(const QueuedSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const QueuedSeen& seen)
+{
+    char text[96];
+    snprintf(text, sizeof text, "{%04X %02llX %llX%s}", seen.message, static_cast<unsigned long long>(seen.wParam),
+             static_cast<unsigned long long>(seen.extraInfo), seen.triggerKeyDown ? " down" : "");
+    return os << text;
+}
+
+struct Delivered {
+    UINT message;
+    WPARAM wParam;
+    bool operator==(const Delivered&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Delivered& d)
+{
+    char text[32];
+    snprintf(text, sizeof text, "{%04X %02llX}", d.message, static_cast<unsigned long long>(d.wParam));
+    return os << text;
+}
+
+bool deliveredKind(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR; }
+
+struct QueuedRun {
+    std::vector<QueuedSeen> seen;
+    std::vector<Delivered> delivered;
+};
+
+unsigned queuedTrigger = 0;
+HookAction queuedAction = HookAction::postZ;
+bool queuedActed = false;
+QueuedRun realQueued;
+std::vector<QueuedSeen> simulatedQueuedSeen;
+bool realQueuedRecording = false;
+
+LRESULT CALLBACK queuedRealHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (realQueuedRecording && code == HC_ACTION && wParam == PM_REMOVE && deliveredKind(message->message)) {
+        realQueued.seen.push_back({message->message, message->wParam, static_cast<ULONG_PTR>(GetMessageExtraInfo()),
+                                   GetAsyncKeyState(static_cast<int>(queuedTrigger)) < 0});
+        if (!queuedActed && message->message == WM_KEYDOWN && message->wParam == queuedTrigger) {
+            queuedActed = true;
+            if (queuedAction == HookAction::postZ) {
+                PostMessageW(GetFocus(), WM_CHAR, 'Z', 1);
+            } else {
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_CAPITAL] ^= 1;
+                SetKeyboardState(state);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK queuedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (realQueuedRecording && deliveredKind(message)) realQueued.delivered.push_back({message, wParam});
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+std::intptr_t queuedSimulatedHook(int code, std::uintptr_t removal, HookMessage& message)
+{
+    static_cast<void>(code);
+    if (removal == PM_REMOVE && deliveredKind(message.message)) {
+        simulatedQueuedSeen.push_back({message.message, message.wParam, simulatedDesktop.currentExtraInfo,
+                                       (simulatedKeyboard.desktopState[queuedTrigger & 0xFF] & 0x80) != 0});
+        if (!queuedActed && message.message == WM_KEYDOWN && message.wParam == queuedTrigger) {
+            queuedActed = true;
+            if (queuedAction == HookAction::postZ) {
+                postMessage(WM_CHAR, 'Z', 1);
+            } else {
+                simulatedKeyboard.keyState[VK_CAPITAL] ^= 1;
+            }
+        }
+    }
+    return callNextHook(code, removal, message);
+}
+
+INPUT queuedInput(const QueuedEvent& event)
+{
+    const SimulatedKey key = standardKey(event.virtualKey);
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key.virtualKey);
+    input.ki.wScan = static_cast<WORD>(key.scanCode);
+    input.ki.dwFlags = (event.down ? 0 : KEYEVENTF_KEYUP) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    input.ki.dwExtraInfo = event.extraInfo;
+    return input;
+}
+
+QueuedRun typeQueuedOnTheSystem(HWND window, const std::vector<QueuedEvent>& events)
+{
+    for (int attempt = 0; attempt < 20 && (GetForegroundWindow() != window || GetFocus() != window); ++attempt) {
+        SetForegroundWindow(window);
+        SetFocus(window);
+        pumpUntilQuiet();
+    }
+    realQueued = {};
+    queuedActed = false;
+    realQueuedRecording = true;
+    std::vector<INPUT> inputs;
+    for (const QueuedEvent& event : events) inputs.push_back(queuedInput(event));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    pumpUntilQuiet();
+    realQueuedRecording = false;
+    return realQueued;
+}
+
+QueuedRun typeQueuedOnTheSimulation(const std::vector<QueuedEvent>& events, bool capsLockOn)
+{
+    resetSimulatedDesktop();
+    simulatedKeyboard.keyState[VK_CAPITAL] = capsLockOn ? 1 : 0;
+    simulatedKeyboard.desktopState[VK_CAPITAL] = capsLockOn ? 1 : 0;
+    simulatedDesktop.hook = queuedSimulatedHook;
+    simulatedQueuedSeen.clear();
+    queuedActed = false;
+    for (const QueuedEvent& event : events) queueKeyEvent(standardKey(event.virtualKey), event.down, event.extraInfo);
+    pumpMessages();
+    QueuedRun run;
+    run.seen = simulatedQueuedSeen;
+    for (const DeliveredMessage& message : focusedWindow().received) {
+        if (deliveredKind(message.message)) run.delivered.push_back({message.message, message.wParam});
+    }
+    return run;
+}
+
+TEST_F(DesktopModel, QueuedKeysPostedMessagesAndExtraInformation)
+{
+    constexpr ULONG_PTR mark = 0x476C7970686F6E02ull;
+    struct QueuedCase {
+        const char* name;
+        std::vector<QueuedEvent> events;
+        unsigned trigger;
+        HookAction action;
+    };
+    const QueuedCase cases[] = {
+        // Posted while 'B' and 'C' wait: Z reaches the window before them.
+        {"a character posted while keys wait",
+         {{'A', true}, {'A', false}, {'B', true}, {'B', false}, {'C', true}, {'C', false}}, 'A', HookAction::postZ},
+        // Each key's extra information, the mark on some and not on others.
+        {"extra information of each key, and of a posted message after a marked key",
+         {{'A', true, mark}, {'A', false, mark}, {'B', true}, {'B', false}, {'C', true, 7}, {'C', false, 7}}, 'A',
+         HookAction::postZ},
+        // Caps Lock's release already waits as its press is taken: up on the desktop.
+        {"the desktop's key state runs ahead of the thread's",
+         {{VK_CAPITAL, true}, {VK_CAPITAL, false}, {'A', true}, {'A', false}}, VK_CAPITAL, HookAction::switchCapsLock},
+        // The thread's toggle switched back while 'A' waits: 'A' is taken under it.
+        {"the thread's toggle switched while a letter waits",
+         {{VK_CAPITAL, true}, {'A', true}, {'A', false}, {VK_CAPITAL, false}, {'B', true}, {'B', false}}, VK_CAPITAL,
+         HookAction::switchCapsLock},
+    };
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = queuedWindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = L"GlyphonQueuedModelTest";
+    RegisterClassW(&windowClass);
+    const HWND window = CreateWindowExW(0, L"GlyphonQueuedModelTest", L"queued", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                                        nullptr, nullptr, instance, nullptr);
+    ASSERT_NE(window, nullptr);
+    const HHOOK queuedHook = SetWindowsHookExW(WH_GETMESSAGE, queuedRealHook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(queuedHook, nullptr);
+    for (const QueuedCase& c : cases) {
+        queuedTrigger = c.trigger;
+        queuedAction = c.action;
+        const bool capsLockAtStart = (GetKeyState(VK_CAPITAL) & 1) != 0;
+        const QueuedRun real = typeQueuedOnTheSystem(window, c.events);
+        const QueuedRun simulated = typeQueuedOnTheSimulation(c.events, capsLockAtStart);
+        EXPECT_EQ(simulated.seen, real.seen) << c.name;
+        EXPECT_EQ(simulated.delivered, real.delivered) << c.name;
+        if (GetKeyState(VK_CAPITAL) & 1) {
+            sendReal(press(VK_CAPITAL));
+            sendReal(release(VK_CAPITAL));
+        }
+    }
+    UnhookWindowsHookEx(queuedHook);
+    DestroyWindow(window);
+    pumpUntilQuiet();
+}
+
 } // namespace

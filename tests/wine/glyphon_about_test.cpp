@@ -66,10 +66,11 @@ TEST_F(GlyphonAbout, MoreAboutGlyphonOpensTheThreeDocumentsReadOnlyWithTheChange
     ASSERT_EQ(scriptedUser.aboutDialogs.shown.size(), 1u);
 
     EXPECT_EQ(testHost.answers.countOf(NPPM_DOOPEN), 3u);
+    // Each document: asked whether it is open (not yet), then opened.
     const std::vector<std::pair<UINT, std::u16string>> expected = {
-        {NPPM_DOOPEN, document(u"CHANGELOG.md")},
-        {NPPM_DOOPEN, document(u"LICENSE.txt")},
-        {NPPM_DOOPEN, document(u"README.md")},
+        {NPPM_SWITCHTOFILE, document(u"CHANGELOG.md")}, {NPPM_DOOPEN, document(u"CHANGELOG.md")},
+        {NPPM_SWITCHTOFILE, document(u"LICENSE.txt")},  {NPPM_DOOPEN, document(u"LICENSE.txt")},
+        {NPPM_SWITCHTOFILE, document(u"README.md")},    {NPPM_DOOPEN, document(u"README.md")},
         {NPPM_SWITCHTOFILE, document(u"CHANGELOG.md")},
     };
     EXPECT_EQ(testHost.pathMessages.size(), expected.size());

@@ -35,7 +35,7 @@ TEST_F(GlyphonLifecycle, TheEditorTakesItAndBuildsItsMenu)
                                                  "messageProc", "setInfo"}));
 
     ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
-    EXPECT_EQ(testHost.calls, (std::vector<std::string>{"isUnicode", "setInfo", "getName", "getFuncsArray"}));
+    EXPECT_EQ(testHost.calls, (std::vector<std::string>{"isUnicode", "getName", "setInfo", "getFuncsArray"}));
     EXPECT_EQ(testHost.pluginName, L"Glyphon");
     ASSERT_EQ(testHost.itemCount, 6);
     const wchar_t* texts[] = {L"Enabled", L"Glyphon key...", nullptr, L"User definitions file...",

@@ -135,7 +135,7 @@ TEST(TestHostPlugins, CallsAPluginInTheEditorsOrder)
     testHost.installPlugin(programFolder() / L"recording_plugin.dll", L"Recorder");
     ASSERT_TRUE(testHost.loadPlugin(L"Recorder")) << testHost.refusals.size();
     const HMODULE plugin = testHost.pluginModule();
-    EXPECT_EQ(recordedCalls(plugin), "isUnicode;setInfo;getName;getFuncsArray;");
+    EXPECT_EQ(recordedCalls(plugin), "isUnicode;getName;setInfo;getFuncsArray;");
     EXPECT_EQ(testHost.pluginName, L"Recorder");
 
     // The menu: one item per record, a separator for the null command, the
@@ -169,15 +169,17 @@ TEST(TestHostPlugins, CallsAPluginInTheEditorsOrder)
 
     testHost.ready();
     testHost.notify(NPPN_FILESAVED, testHost.view(1).handle(), 0x10010);
-    EXPECT_EQ(recordedCalls(plugin), "isUnicode;setInfo;getName;getFuncsArray;command 0;command 2;"
-                                     "beNotified 1001 main;beNotified 1008 other;");
+    EXPECT_EQ(recordedCalls(plugin), "isUnicode;getName;setInfo;getFuncsArray;command 0;command 2;"
+                                     "beNotified 1002 main;beNotified 1010 main;beNotified 1001 main;"
+                                     "beNotified 1008 other;");
 
     testHost.shutDown();
     EXPECT_FALSE(testHost.loaded());
     EXPECT_EQ(GetModuleHandleW(L"Recorder.dll"), nullptr) << "unloaded";
     EXPECT_EQ(testHost.calls,
-              (std::vector<std::string>{"isUnicode", "setInfo", "getName", "getFuncsArray", "beNotified 1001",
-                                        "beNotified 1008", "beNotified 1019", "beNotified 1009", "FreeLibrary"}));
+              (std::vector<std::string>{"isUnicode", "getName", "setInfo", "getFuncsArray", "beNotified 1002",
+                                        "beNotified 1010", "beNotified 1001", "beNotified 1008", "beNotified 1019",
+                                        "beNotified 1010", "beNotified 1003", "beNotified 1009", "FreeLibrary"}));
 }
 
 TEST(TestHostPlugins, OffersTheDirectStatusFunctionOnTheMainView)

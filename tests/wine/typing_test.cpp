@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_marks.h"
 #include "keyboard_typing.h"
 #include "message_pump.h"
 #include "platform/win32/message_hook_procedure.h"
@@ -207,7 +208,7 @@ TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
             bool lockAtStart = false, activeAtStart = false, lockAfterStart = false;
             std::wstring textAfterDefinition, textAfterFallback;
             bool lockAfterFallback = false, lockAfterOwnPress = false, activeAtEnd = true;
-            int skipAtEnd = -1;
+            bool keyUpAtEnd = false;
         } seen;
         typeScenario([&] {
             if (capsLockOn() != lockOn) {
@@ -226,7 +227,7 @@ TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
             tap(VK_CAPITAL);
             seen.lockAfterFallback = capsLockOn();
             seen.textAfterFallback = text();
-            seen.skipAtEnd = injectedKeysToSkip;
+            seen.keyUpAtEnd = GetKeyState(VK_CAPITAL) >= 0 && GetAsyncKeyState(VK_CAPITAL) >= 0;
             tap(VK_CAPITAL); // the empty sequence ends; this press is the lock's own
             seen.lockAfterOwnPress = capsLockOn();
             seen.activeAtEnd = sequenceActive;
@@ -237,7 +238,7 @@ TEST_F(RealTyping, CapsLockAsGlyphonKeyKeepsTheLockState)
         EXPECT_EQ(seen.textAfterDefinition, L"\u00E9");
         EXPECT_EQ(seen.lockAfterFallback, lockOn) << "after the press that ends";
         EXPECT_EQ(seen.textAfterFallback, L"\u00E9q");
-        EXPECT_EQ(seen.skipAtEnd, 0);
+        EXPECT_TRUE(seen.keyUpAtEnd) << "no restore left the key down";
         EXPECT_NE(seen.lockAfterOwnPress, lockOn);
         EXPECT_FALSE(seen.activeAtEnd);
     }
@@ -264,6 +265,88 @@ TEST_F(RealTyping, CapsLockAsGlyphonKeyHeldDownKeepsTheLockState)
         ASSERT_EQ(lockAtStart, lockOn);
         EXPECT_EQ(lockAfterwards, lockOn);
         EXPECT_FALSE(activeAfterwards);
+    }
+}
+
+// Keys queued by one SendInput before the loop takes any: the text of a
+// sequence lands before the keys typed after it, each of them examined as
+// the user's, and a lock key as the Glyphon key leaves the lock as it was.
+TEST_F(RealTyping, KeysWaitingInTheQueueArriveInOrderAfterTheTextBeforeThem)
+{
+    struct Row {
+        const char* name;
+        WORD glyphonKey; // Insert of the separate block, or Caps Lock
+        std::wstring typed; // '|' stands for the Glyphon key
+        std::wstring expected;
+    };
+    const Row rows[] = {
+        {"a definition, then a letter", VK_INSERT, L"|e'x", L"\u00E9x"},
+        {"two sequences and text between", VK_INSERT, L"a|e'b|smc", L"a\u00E9b\U0001F600c"},
+        {"a waiting Glyphon key starts the next sequence", VK_INSERT, L"|e'|e'|e'", L"\u00E9\u00E9\u00E9"},
+        {"the fallback written out, the Glyphon key passed", VK_INSERT, L"|qz||x", L"qzx"},
+        {"Caps Lock, a definition, then letters", VK_CAPITAL, L"|e'xy", L"\u00E9xy"},
+        {"Caps Lock, sequences and text between", VK_CAPITAL, L"a|e'b|smc|e'd", L"a\u00E9b\U0001F600c\u00E9d"},
+        {"Caps Lock writing out the fallback", VK_CAPITAL, L"|qz|e'", L"qz\u00E9"},
+    };
+    for (const Row& row : rows) {
+        glyphonKey.set(row.glyphonKey == VK_INSERT ? 0x82D : row.glyphonKey);
+        bool lockBefore = true, lockAfter = false;
+        typeScenario([&] {
+            if (capsLockOn()) {
+                keyDialogOpen = true; // switch the lock off, past the engine
+                tap(VK_CAPITAL);
+                keyDialogOpen = false;
+            }
+            lockBefore = capsLockOn();
+            QueuedKeys keys;
+            for (const wchar_t character : row.typed) {
+                if (character == L'|') {
+                    keys.tap(row.glyphonKey);
+                } else {
+                    keys.characters(std::wstring(1, character));
+                }
+            }
+            keys.send();
+            pumpUntil([&] { return text().size() >= row.expected.size(); }, 1000);
+            lockAfter = capsLockOn();
+        });
+        EXPECT_EQ(text(), row.expected) << row.name;
+        EXPECT_EQ(lockAfter, lockBefore) << row.name;
+        EXPECT_GE(GetAsyncKeyState(VK_CAPITAL), 0) << row.name << ": Caps Lock not left down";
+        EXPECT_FALSE(sequenceActive) << row.name;
+    }
+}
+
+// The hook tells the plug-in's own keys by the mark they carry, not by
+// counting: a key with the mark passes unexamined, a key with another
+// program's extra information is the user's.
+TEST_F(RealTyping, AKeyWithThePluginsMarkPassesUnexamined)
+{
+    const auto sendMarked = [](WORD key, ULONG_PTR extraInfo) {
+        INPUT events[2] = {keyInput(key, false), keyInput(key, true)};
+        for (INPUT& event : events) event.ki.dwExtraInfo = extraInfo;
+        SendInput(2, events, sizeof(INPUT));
+        pumpUntilQuiet();
+    };
+    const struct {
+        const char* name;
+        ULONG_PTR extraInfo;
+        bool starts;
+    } rows[] = {
+        {"the plug-in's restore", markOf(OwnInput::lockRestore), false},
+        {"the plug-in's text", markOf(OwnInput::text), false},
+        {"no mark", 0, true},
+        {"another program's", 0xFF515700, true},
+    };
+    for (const auto& row : rows) {
+        bool started = !row.starts;
+        typeScenario([&] {
+            sendMarked(VK_INSERT, row.extraInfo);
+            started = sequenceActive;
+            typeCharacters(L"e'");
+        });
+        EXPECT_EQ(started, row.starts) << row.name;
+        EXPECT_EQ(text(), row.starts ? L"\u00E9" : L"e'") << row.name;
     }
 }
 

@@ -39,6 +39,11 @@ std::intptr_t EditingViews::receive(int view, std::uint32_t message, std::uintpt
         return directPointer(view);
     case SCI_GETDIRECTSTATUSFUNCTION:
         return reinterpret_cast<std::intptr_t>(&EditingViews::directStatusFunction);
+    case SCI_GETREADONLY: {
+        // The editor's view is read-only while it shows a read-only document.
+        const HostDouble::Buffer* shown = documents.buffer(documents.activeBuffer(view));
+        return shown != nullptr && shown->readOnly ? 1 : 0;
+    }
     default:
         return 0;
     }

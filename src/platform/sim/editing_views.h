@@ -32,8 +32,9 @@ public:
     EditingViews(const EditingViews&) = delete;
     EditingViews& operator=(const EditingViews&) = delete;
 
-    // A message sent to a view's window: SCI_GETDIRECTPOINTER and
-    // SCI_GETDIRECTSTATUSFUNCTION are answered, every other message answers 0.
+    // A message sent to a view's window: SCI_GETDIRECTPOINTER,
+    // SCI_GETDIRECTSTATUSFUNCTION and SCI_GETREADONLY are answered, every other
+    // message answers 0.
     std::intptr_t receive(int view, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 
     // The editor's direct function with status, over both views. A pointer
@@ -54,6 +55,8 @@ public:
 
     // The text of the document a view shows.
     std::string text(int view) const;
+    // The text a view shows, to change: its buffer's, or its own while it shows none.
+    std::string& shownText(int view) { return viewDocument(views[view]); }
 
     std::vector<DirectCall> calls; // every direct call, in order
 

@@ -164,18 +164,23 @@ void dialogMessage(const DeliveredMessage& message)
     });
 }
 
-void typeKey(const DialogKey& typed)
+// The key's events join the input; `pumped`: each is taken before the next comes.
+void typeKey(const DialogKey& typed, bool pumped)
 {
-    if (typed.shift) pressKey(VK_SHIFT);
-    if (typed.control) pressKey(VK_CONTROL);
-    if (typed.alt) pressKey(VK_MENU);
+    const auto event = [pumped](const SimulatedKey& key, bool down) {
+        queueKeyEvent(key, down);
+        if (pumped) pumpMessages();
+    };
+    if (typed.shift) event(standardKey(VK_SHIFT), true);
+    if (typed.control) event(standardKey(VK_CONTROL), true);
+    if (typed.alt) event(standardKey(VK_MENU), true);
     SimulatedKey key = standardKey(typed.virtualKey);
     key.extended = typed.extended;
-    pressKey(key);
-    releaseKey(key);
-    if (typed.alt) releaseKey(VK_MENU);
-    if (typed.control) releaseKey(VK_CONTROL);
-    if (typed.shift) releaseKey(VK_SHIFT);
+    event(key, true);
+    event(key, false);
+    if (typed.alt) event(standardKey(VK_MENU), false);
+    if (typed.control) event(standardKey(VK_CONTROL), false);
+    if (typed.shift) event(standardKey(VK_SHIFT), false);
 }
 
 void initialise(SimulatedKeyDialog& dialog)
@@ -202,8 +207,9 @@ void runScript(SimulatedKeyDialog& dialog)
             scriptedUser.surprises.push_back("keys typed after the key dialog had closed");
             break;
         }
-        typeKey(key);
+        typeKey(key, !reply->queued);
     }
+    if (reply->queued) pumpMessages();
     simulatedDesktop.modalDialog = nullptr;
     if (dialog.ended) {
         if (reply->button != KeyDialogButton::none) {

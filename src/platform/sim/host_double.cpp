@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "host/filesystem_path.h"
@@ -27,12 +28,34 @@ std::intptr_t answerSizedText(const std::u16string& text, std::uintptr_t size, s
     return copied;
 }
 
+// The colours of the editor's default dark theme, in the order the editor
+// writes them (measured in Notepad++ 8.8.9), for a record of exactly their size.
+std::intptr_t answerDarkModeColours(std::uintptr_t size, std::intptr_t address)
+{
+    static constexpr std::uint32_t colours[12] = {0x202020, 0x383838, 0x454545, 0x202020, 0x0000B0, 0xE0E0E0,
+                                                  0xC0C0C0, 0x808080, 0x00FFFF, 0x646464, 0x9B9B9B, 0x484848};
+    if (address == 0 || size != sizeof colours) {
+        return 0;
+    }
+    std::copy(std::begin(colours), std::end(colours), reinterpret_cast<std::uint32_t*>(address));
+    return 1;
+}
+
 std::u16string textAt(std::intptr_t address)
 {
     if (address == 0) {
         return {};
     }
     return std::u16string(reinterpret_cast<const char16_t*>(address));
+}
+
+// The editor compares paths as Windows does, without regard to letter case
+// (here for the letters of ASCII).
+bool samePath(const std::u16string& first, const std::u16string& second)
+{
+    auto fold = [](char16_t unit) { return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit; };
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(), [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
 }
 
 bool isFile(const std::u16string& path)
@@ -96,6 +119,14 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
     }
     case NPPM_GETCURRENTBUFFERID:
         return static_cast<std::intptr_t>(currentBufferId());
+    case NPPM_GETBUFFERLANGTYPE: {
+        const Buffer* found = buffer(static_cast<BufferId>(wParam));
+        return found == nullptr ? 0 : found->languageType;
+    }
+    case NPPM_GETBUFFERENCODING: {
+        const Buffer* found = buffer(static_cast<BufferId>(wParam));
+        return found == nullptr ? 0 : found->encoding;
+    }
     case NPPM_SETBUFFERLANGTYPE: {
         Buffer* found = findBuffer(static_cast<BufferId>(wParam));
         if (found == nullptr) {
@@ -122,6 +153,10 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
         return answerSizedText(pluginHomePath, wParam, lParam, static_cast<std::intptr_t>(pluginHomePath.size()));
     case NPPM_DARKMODESUBCLASSANDTHEME:
         return 1;
+    case NPPM_ISDARKMODEENABLED:
+        return darkMode ? 1 : 0;
+    case NPPM_GETDARKMODECOLORS:
+        return answerDarkModeColours(wParam, lParam);
     default:
         return 0;
     }
@@ -130,7 +165,7 @@ std::intptr_t HostDouble::receive(std::uint32_t message, std::uintptr_t wParam, 
 BufferId HostDouble::openFile(const std::u16string& path, int view)
 {
     for (const auto& [id, open] : buffers) {
-        if (!open.untitled && open.path == path) {
+        if (!open.untitled && samePath(open.path, path)) {
             View& target = views[view];
             if (std::find(target.buffers.begin(), target.buffers.end(), id) == target.buffers.end()) {
                 target.buffers.push_back(id);
@@ -219,7 +254,7 @@ const HostDouble::Buffer* HostDouble::buffer(BufferId id) const
 const HostDouble::Buffer* HostDouble::bufferWithPath(const std::u16string& path) const
 {
     for (const auto& [id, open] : buffers) {
-        if (open.path == path) {
+        if (samePath(open.path, path)) {
             return &open;
         }
     }

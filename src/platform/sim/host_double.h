@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_messages.h"
 #include "host/host_types.h"
 
 class HostDouble {
@@ -22,7 +23,7 @@ public:
         std::u16string path; // "new 1" and so on for a document never saved
         bool untitled = false;
         int languageType = 0;
-        int encoding = 0;
+        int encoding = uniCookie; // the editor's UTF-8 without byte-order mark
         bool readOnly = false;
         std::string text; // the document's text (UTF-8), as an editing view holds it
     };
@@ -42,6 +43,10 @@ public:
     // The directories the host reports (NPPM_GETPLUGINHOMEPATH, NPPM_GETPLUGINSCONFIGDIR).
     std::u16string pluginHomePath;
     std::u16string pluginsConfigDirectory;
+
+    // The editor's dark mode (NPPM_ISDARKMODEENABLED). NPPM_GETDARKMODECOLORS
+    // gives the colours of its default dark theme in either mode, as the editor does.
+    bool darkMode = false;
 
     // Forced answers.
     bool refuseEncoding = false; // NPPM_SETBUFFERENCODING answers 0

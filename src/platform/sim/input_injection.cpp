@@ -1,5 +1,7 @@
-// Injection on the simulated desktop: every call is recorded as made, and
-// its events join the end of the thread's input.
+// The input service on the simulated desktop: every injection and every
+// posting is recorded as made; injected events join the end of the thread's
+// input with their extra information, posted characters the posted messages,
+// which the thread takes first.
 #include "engine/input_injection.h"
 
 #include "engine/key_codes.h"
@@ -14,11 +16,25 @@ unsigned sendInput(unsigned count, const InputRecord* records)
         if (record.type != INPUT_KEYBOARD) continue;
         const bool down = (record.dwFlags & KEYEVENTF_KEYUP) == 0;
         if (record.dwFlags & KEYEVENTF_UNICODE) {
-            queueUnicodeEvent(static_cast<char16_t>(record.wScan), down);
+            queueUnicodeEvent(static_cast<char16_t>(record.wScan), down, record.dwExtraInfo);
         } else {
-            queueKeyEvent({record.wVk, record.wScan, (record.dwFlags & KEYEVENTF_EXTENDEDKEY) != 0}, down);
+            queueKeyEvent({record.wVk, record.wScan, (record.dwFlags & KEYEVENTF_EXTENDEDKEY) != 0}, down,
+                          record.dwExtraInfo);
         }
         ++injected;
     }
     return injected;
+}
+
+unsigned postCharacters(const char16_t* units, unsigned count)
+{
+    unsigned posted = 0;
+    while (posted < count && postMessage(WM_CHAR, units[posted], 1)) ++posted;
+    simulatedDesktop.postings.emplace_back(units, units + posted);
+    return posted;
+}
+
+std::uintptr_t messageExtraInfo()
+{
+    return simulatedDesktop.currentExtraInfo;
 }

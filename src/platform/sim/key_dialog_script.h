@@ -29,4 +29,7 @@ enum class KeyDialogButton {
 struct KeyDialogReply {
     std::vector<DialogKey> keys; // typed in order, the focus where the dialog put it
     KeyDialogButton button = KeyDialogButton::ok;
+    // Typed faster than the dialog takes them: every key is pressed and
+    // released (one SendInput) before the dialog handles the first.
+    bool queued = false;
 };

@@ -19,6 +19,18 @@ bool getKeyboardState(std::uint8_t keyState[256])
     return true;
 }
 
+bool setKeyboardState(const std::uint8_t keyState[256])
+{
+    std::memcpy(simulatedKeyboard.keyState, keyState, 256);
+    return true;
+}
+
+short getAsyncKeyState(int virtualKey)
+{
+    if (virtualKey < 0 || virtualKey > 0xFF) return 0;
+    return static_cast<short>((simulatedKeyboard.desktopState[virtualKey] & 0x80) ? 0x8000 : 0);
+}
+
 int toUnicode(unsigned virtualKey, unsigned, const std::uint8_t keyState[256], char16_t* buffer, int bufferSize,
               unsigned)
 {

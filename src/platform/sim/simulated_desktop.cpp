@@ -23,9 +23,11 @@ bool isKeyPress(std::uint32_t message) { return message == WM_KEYDOWN || message
 
 std::intptr_t asParameter(std::uint32_t flags) { return static_cast<std::intptr_t>(flags); }
 
+// The system's own postings (characters of a translated key, the Menu key's
+// context menu) are never refused in a simulation.
 void post(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
-    simulatedDesktop.postedMessages.push_back({message, wParam, lParam});
+    simulatedDesktop.postedMessages.push_back({message, wParam, lParam, 0});
 }
 
 // The window's procedure, with the system's default handling of the keys
@@ -86,6 +88,7 @@ void translate(const DeliveredMessage& message)
 // and unless consumed it is translated and dispatched.
 void takeMessage(DeliveredMessage message)
 {
+    simulatedDesktop.currentExtraInfo = message.extraInfo;
     if (isKeyMessage(message.message) && (message.wParam & 0xFF) != VK_PACKET) {
         const auto flags = static_cast<std::uint32_t>(message.lParam);
         applyKeyToThreadState(static_cast<unsigned>(message.wParam), (flags >> 16) & 0xFF,
@@ -132,14 +135,12 @@ void resetSimulatedDesktop(SimulatedLayout layout)
     nextHookCalls = 0;
 }
 
-void queueKeyEvent(const SimulatedKey& key, bool down)
+void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo)
 {
     const unsigned virtualKey = key.virtualKey & 0xFF;
-    bool* physical = simulatedDesktop.physicalKeyDown;
-    const bool wasDown = physical[virtualKey];
-    physical[virtualKey] = down;
-    const bool altDown = physical[VK_MENU];
-    const bool controlDown = physical[VK_CONTROL];
+    const bool wasDown = applyKeyToDesktopState(virtualKey, down);
+    const bool altDown = (simulatedKeyboard.desktopState[VK_MENU] & 0x80) != 0;
+    const bool controlDown = (simulatedKeyboard.desktopState[VK_CONTROL] & 0x80) != 0;
 
     std::uint32_t flags = 1 | ((key.scanCode & 0xFF) << 16);
     if (key.extended) flags |= keyFlagExtended;
@@ -149,14 +150,21 @@ void queueKeyEvent(const SimulatedKey& key, bool down)
     // Keys held with Alt (and not Ctrl), and F10, are system keys.
     const bool systemKey = (altDown && !controlDown) || virtualKey == VK_F10;
     const std::uint32_t message = down ? (systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemKey ? WM_SYSKEYUP : WM_KEYUP);
-    simulatedDesktop.input.push_back({message, virtualKey, asParameter(flags)});
+    simulatedDesktop.input.push_back({message, virtualKey, asParameter(flags), extraInfo});
 }
 
-void queueUnicodeEvent(char16_t unit, bool down)
+void queueUnicodeEvent(char16_t unit, bool down, std::uintptr_t extraInfo)
 {
     // The unit stands where a key's scan code would, in the high word.
     const std::uint32_t flags = 1 | (static_cast<std::uint32_t>(unit) << 16);
-    simulatedDesktop.input.push_back({down ? WM_KEYDOWN : WM_KEYUP, VK_PACKET, asParameter(flags)});
+    simulatedDesktop.input.push_back({down ? WM_KEYDOWN : WM_KEYUP, VK_PACKET, asParameter(flags), extraInfo});
+}
+
+bool postMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    if (simulatedDesktop.postedMessages.size() >= simulatedDesktop.postedMessageLimit) return false;
+    post(message, wParam, lParam);
+    return true;
 }
 
 void pumpMessages()

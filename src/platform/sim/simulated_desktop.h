@@ -5,7 +5,9 @@
 // message the thread takes from its queue passes the installed hook before
 // it is translated (characters made from key presses, under the thread's key
 // state) and dispatched to the focused window. Injected input joins the end
-// of the input: characters as VK_PACKET key events, other keys as key events.
+// of the input: characters as VK_PACKET key events, other keys as key events,
+// each with the injection's extra information. Posted messages are taken
+// before any input that waits, as the system takes them.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +22,7 @@ struct DeliveredMessage {
     std::uint32_t message = 0;
     std::uintptr_t wParam = 0;
     std::intptr_t lParam = 0;
+    std::uintptr_t extraInfo = 0; // an injected key event's dwExtraInfo; 0 for posted messages
 
     friend bool operator==(const DeliveredMessage&, const DeliveredMessage&) = default;
 };
@@ -45,12 +48,15 @@ using MessageHookProcedure = std::intptr_t (*)(int code, std::uintptr_t removalF
 struct SimulatedDesktop {
     std::deque<DeliveredMessage> postedMessages; // taken before input, as the system does
     std::deque<DeliveredMessage> input;
+    // The system's limit of messages posted and not yet taken (Windows: 10,000 a queue).
+    std::size_t postedMessageLimit = 10000;
     MessageHookProcedure hook = nullptr;
     std::vector<HookRecord> hookLog;
     std::vector<std::vector<InputRecord>> injections; // every injection call, as made
+    std::vector<std::u16string> postings;             // the units of every posting of characters, as posted
+    std::uintptr_t currentExtraInfo = 0;              // of the message taken last (GetMessageExtraInfo)
     SimulatedWindow windows[2];
     int focusedWindow = 0;
-    bool physicalKeyDown[256] = {}; // the keys as they are at input time
     // While set, a modal dialog of the thread: it receives what the thread
     // dispatches, in place of the focused window.
     std::function<void(const DeliveredMessage&)> modalDialog;
@@ -63,9 +69,13 @@ void resetSimulatedDesktop(SimulatedLayout layout = SimulatedLayout::us);
 
 inline SimulatedWindow& focusedWindow() { return simulatedDesktop.windows[simulatedDesktop.focusedWindow]; }
 
-// A key event arriving from the keyboard or from an injection.
-void queueKeyEvent(const SimulatedKey& key, bool down);
-void queueUnicodeEvent(char16_t unit, bool down);
+// A key event arriving from the keyboard or from an injection (with the
+// injection's extra information).
+void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo = 0);
+void queueUnicodeEvent(char16_t unit, bool down, std::uintptr_t extraInfo = 0);
+
+// PostMessage of one message to the focused window; false when the queue holds its limit.
+bool postMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 
 // The thread's message loop: takes every message until the queue is empty.
 void pumpMessages();

@@ -47,3 +47,12 @@ void applyKeyToThreadState(unsigned virtualKey, unsigned scanCode, bool extended
     }
     state[key] &= 0x7F;
 }
+
+bool applyKeyToDesktopState(unsigned virtualKey, bool down)
+{
+    std::uint8_t& state = simulatedKeyboard.desktopState[virtualKey & 0xFF];
+    const bool wasDown = (state & 0x80) != 0;
+    if (down && !wasDown) state ^= 0x01;
+    state = static_cast<std::uint8_t>(down ? (state | 0x80) : (state & 0x7F));
+    return wasDown;
+}

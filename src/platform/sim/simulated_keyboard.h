@@ -1,6 +1,6 @@
 #pragma once
 // The simulated keyboard's state: the thread's key state with its lock
-// toggles, the layout in force and the layout's dead-key memory. The layouts
+// toggles, the desktop's, the layout in force and the layout's dead-key memory. The layouts
 // themselves (what each key types, its name and scan code) are in
 // simulated_layouts.h. The engine's keyboard service reads the state; the
 // simulated desktop changes it as the thread takes key messages from its
@@ -24,7 +24,10 @@ struct SimulatedKey {
 struct SimulatedKeyboard {
     SimulatedLayout layout = SimulatedLayout::us;
     std::uint8_t keyState[256] = {}; // the thread's state: bit 7 down, bit 0 toggled
-    char16_t storedDeadKey = 0;      // the layout's dead-key memory: the accent waiting for a key
+    // The desktop's state, as key events arrive (before the thread takes
+    // them): bit 7 down, bit 0 toggled, the lock lights of the keyboard.
+    std::uint8_t desktopState[256] = {};
+    char16_t storedDeadKey = 0; // the layout's dead-key memory: the accent waiting for a key
 };
 
 extern SimulatedKeyboard simulatedKeyboard;
@@ -34,3 +37,7 @@ void resetSimulatedKeyboard(SimulatedLayout layout = SimulatedLayout::us);
 // The thread takes a key message: the key goes down or up, a lock key's
 // toggle switches when it goes down.
 void applyKeyToThreadState(unsigned virtualKey, unsigned scanCode, bool extended, bool down);
+
+// A key event arrives on the desktop, as above for its state; answers
+// whether the key was down already.
+bool applyKeyToDesktopState(unsigned virtualKey, bool down);

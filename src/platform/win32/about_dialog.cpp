@@ -6,6 +6,7 @@
 
 #include "host/host_messages.h"
 #include "host/send_message.h"
+#include "platform/win32/dark_command_link.h"
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/wide_text.h"
 #include "ui/dialog_placement.h"
@@ -33,6 +34,10 @@ void initialise(HWND dialog)
     SendDlgItemMessageW(dialog, helpLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(helpNote.c_str()));
     SendDlgItemMessageW(dialog, moreAboutLinkControl, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(moreNote.c_str()));
     sendMessage(shown->owner, NPPM_DARKMODESUBCLASSANDTHEME, dmfInit, reinterpret_cast<std::intptr_t>(dialog));
+    if (shown->linkColours) {
+        paintCommandLinkDark(GetDlgItem(dialog, helpLinkControl), *shown->linkColours);
+        paintCommandLinkDark(GetDlgItem(dialog, moreAboutLinkControl), *shown->linkColours);
+    }
 }
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)

@@ -13,6 +13,16 @@ bool getKeyboardState(std::uint8_t keyState[256])
     return GetKeyboardState(keyState) != FALSE;
 }
 
+bool setKeyboardState(const std::uint8_t keyState[256])
+{
+    return SetKeyboardState(const_cast<BYTE*>(keyState)) != FALSE;
+}
+
+short getAsyncKeyState(int virtualKey)
+{
+    return GetAsyncKeyState(virtualKey);
+}
+
 int toUnicode(unsigned virtualKey, unsigned scanCode, const std::uint8_t keyState[256], char16_t* buffer, int bufferSize,
               unsigned flags)
 {

@@ -20,3 +20,5 @@ DesktopScope::DesktopScope() { resetDesktop(); }
 DesktopScope::~DesktopScope() { resetDesktop(); }
 
 bool desktopIsReal() { return false; }
+
+void takeWaitingMessages() { pumpMessages(); }

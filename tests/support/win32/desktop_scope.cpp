@@ -28,6 +28,8 @@ DesktopScope::DesktopScope()
 
 bool desktopIsReal() { return true; }
 
+void takeWaitingMessages() { drainMessages(); }
+
 DesktopScope::~DesktopScope()
 {
     host.moduleInstance = nullptr;

@@ -135,6 +135,15 @@ bool driveKeyDialog(HWND dialog)
         return true;
     }
     const std::vector<DialogKey>& keys = drive.reply->keys;
+    if (drive.reply->queued && drive.nextKey < keys.size()) {
+        // Every key down and up in one injection, before the dialog takes any.
+        for (const DialogKey& key : keys) {
+            sendKey(key, false);
+            sendKey(key, true);
+        }
+        drive.nextKey = keys.size();
+        return true;
+    }
     if (drive.nextKey < keys.size()) {
         sendKey(keys[drive.nextKey], drive.keyDown);
         if (drive.keyDown) ++drive.nextKey;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "keyboard_typing.h"
+#include "probe/probe_protocol.h"
 #include "probe_client.h"
 
 namespace {
@@ -62,22 +63,31 @@ HWND processWindow(DWORD processId, const std::wstring* title)
     return search.found;
 }
 
-std::vector<std::wstring> splitFields(const std::wstring& line)
+void sendInputs(const std::vector<INPUT>& inputs)
 {
-    std::vector<std::wstring> parts;
-    std::wstring::size_type start = 0;
-    for (;;) {
-        const auto tab = line.find(L'\t', start);
-        parts.push_back(line.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start));
-        if (tab == std::wstring::npos) return parts;
-        start = tab + 1;
+    if (SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT)) != inputs.size()) {
+        fail("SendInput refused a key");
     }
 }
 
-void sendInput(WORD key, bool release)
+// The key events of one chord: modifiers down, the key down and up, modifiers up.
+void appendChord(std::vector<INPUT>& inputs, const KeyChord& chord)
 {
-    INPUT input = keyInput(key, release);
-    if (SendInput(1, &input, sizeof input) != 1) fail("SendInput refused a key");
+    std::vector<WORD> held;
+    if (chord.ctrl) held.push_back(VK_CONTROL);
+    if (chord.alt) held.push_back(VK_MENU);
+    if (chord.shift) held.push_back(VK_SHIFT);
+    for (const WORD key : held) inputs.push_back(keyInput(key, false));
+    inputs.push_back(keyInput(chord.key, false));
+    inputs.push_back(keyInput(chord.key, true));
+    for (auto key = held.rbegin(); key != held.rend(); ++key) inputs.push_back(keyInput(*key, true));
+}
+
+KeyChord chordTyping(wchar_t character)
+{
+    const SHORT key = VkKeyScanW(character);
+    if (key == -1) fail("no key of the US layout types U+" + std::to_string(static_cast<int>(character)));
+    return KeyChord{static_cast<WORD>(key & 0xFF), (key & 0x200) != 0, (key & 0x400) != 0, (key & 0x100) != 0};
 }
 
 } // namespace
@@ -211,34 +221,40 @@ void RunningEditor::tap(WORD key) const { press(KeyChord{key}); }
 void RunningEditor::press(const KeyChord& chord) const
 {
     bringToFront();
-    std::vector<WORD> held;
-    if (chord.ctrl) held.push_back(VK_CONTROL);
-    if (chord.alt) held.push_back(VK_MENU);
-    if (chord.shift) held.push_back(VK_SHIFT);
-    for (const WORD key : held) sendInput(key, false);
-    sendInput(chord.key, false);
-    sendInput(chord.key, true);
-    for (auto key = held.rbegin(); key != held.rend(); ++key) sendInput(*key, true);
+    std::vector<INPUT> inputs;
+    appendChord(inputs, chord);
+    sendInputs(inputs);
     settle();
 }
 
 void RunningEditor::typeText(const std::wstring& characters) const
 {
-    for (const wchar_t character : characters) {
-        const SHORT key = VkKeyScanW(character);
-        if (key == -1) fail("no key of the US layout types U+" + std::to_string(static_cast<int>(character)));
-        press(KeyChord{static_cast<WORD>(key & 0xFF), (key & 0x200) != 0, (key & 0x400) != 0, (key & 0x100) != 0});
-    }
+    bringToFront();
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : characters) appendChord(inputs, chordTyping(character));
+    sendInputs(inputs);
+    settle();
 }
 
-void RunningEditor::typeKeys(const std::wstring& keys) const
+void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
 {
     for (const wchar_t key : keys) {
         if (key == L'\x01') {
-            tap(VK_INSERT);
+            tap(glyphonKey);
         } else {
-            typeText(std::wstring(1, key));
+            press(chordTyping(key));
         }
+    }
+}
+
+void RunningEditor::typeAtPace(const std::wstring& keys, DWORD msPerKey) const
+{
+    bringToFront();
+    for (const wchar_t character : keys) {
+        std::vector<INPUT> inputs;
+        appendChord(inputs, character == L'\x01' ? KeyChord{VK_INSERT} : chordTyping(character));
+        sendInputs(inputs);
+        Sleep(msPerKey);
     }
 }
 
@@ -253,7 +269,7 @@ int RunningEditor::highlighted(const std::wstring& path) const
 {
     const std::vector<std::wstring> rows = menuRows(path);
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (splitFields(rows[index]).at(2).find(L'H') != std::wstring::npos) return static_cast<int>(index);
+        if (probeFields(rows[index]).at(2).find(L'H') != std::wstring::npos) return static_cast<int>(index);
     }
     return -1;
 }
@@ -268,7 +284,7 @@ void RunningEditor::chooseMenu(std::initializer_list<std::wstring> path) const
         const std::vector<std::wstring> rows = menuRows(menu);
         int target = -1;
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            if (splitFields(rows[index]).at(1) == name) target = static_cast<int>(index);
+            if (probeFields(rows[index]).at(1) == name) target = static_cast<int>(index);
         }
         if (target < 0) fail("no item " + utf8(name) + " in the menu " + utf8(menu));
         const WORD next = level == 0 ? VK_RIGHT : VK_DOWN;

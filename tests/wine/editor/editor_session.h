@@ -58,13 +58,20 @@ public:
     // Waits until the editor's thread has no input or posted message waiting.
     void settle() const;
 
-    // Real key input, each key handled before the next.
+    // Real key input: a key or chord, handled before the call returns.
     void tap(WORD key) const;
     void press(const KeyChord& chord) const;
+    // Plain text, the keys of the US layout typed in one go (as a quick
+    // typist does), handled before the call returns.
     void typeText(const std::wstring& characters) const;
-    // Glyphon key sequences written as the tests' tables write them: each
-    // character a key of the US layout, "\x01" for the Glyphon key (Insert).
-    void typeKeys(const std::wstring& keys) const;
+    // Glyphon key sequences written as the tests' tables write them, each key
+    // handled before the next: each character a key of the US layout, "\x01"
+    // for the Glyphon key.
+    void typeKeys(const std::wstring& keys, WORD glyphonKey = VK_INSERT) const;
+    // The same keys (Insert for "\x01") at a person's pace, a key every
+    // `msPerKey`, never waiting for the editor: when its thread is busy, they
+    // wait in its queue. "\x1B" is Escape, "\r" Enter.
+    void typeAtPace(const std::wstring& keys, DWORD msPerKey) const;
 
     // Runs a command of the editor's menus by keyboard as a person does:
     // F10, the top-level item, then down and right through the pop-ups,

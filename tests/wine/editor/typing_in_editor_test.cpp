@@ -2,6 +2,8 @@
 // editor's own Find dialog and its second view.
 #include "in_editor.h"
 
+#include <cstdio>
+
 namespace {
 
 // Keys as the tables write them: "\x01" is the Glyphon key (Insert). A
@@ -61,6 +63,74 @@ TEST_F(TypingInEditor, FirstStartShowsTheMenuAndTypesEverySequence)
     editor->typeKeys(L"\x01" L"e'");
     EXPECT_EQ(editor->ask(L"overtype"), L"1") << "with Glyphon off, Insert is the editor's";
     EXPECT_EQ(documentText(), L"e'");
+}
+
+// Right after a dialog closes, the editor's thread is busy for a moment and
+// keys typed at a person's pace wait in its queue: the text of a sequence
+// must still land before the letter typed after it. The dialogs take turns;
+// the key that closes each is the first of the keys typed at pace.
+TEST_F(TypingInEditor, ASequenceTypedRightAfterAGlyphonDialogClosesKeepsItsPlace)
+{
+    start();
+    chooseEnabled(true);
+    struct Dialog {
+        const wchar_t* menuItem;
+        const wchar_t* title;
+        std::wstring beforeClosing; // typed and handled while it is open
+        std::wstring closing;
+    };
+    const Dialog dialogs[] = {
+        // Enter moves the focus to OK, the next Enter presses it (the key shown, Insert, is stored again).
+        {L"Glyphon key...", L"Glyphon key", L"\r", L"\r"},
+        {L"Help/About...", L"About Glyphon", L"", L"\x1B"},
+    };
+    constexpr int runs = 20;
+    int exact = 0;
+    std::wstring wrong;
+    for (int run = 0; run < runs; ++run) {
+        const Dialog& dialog = dialogs[run % 2];
+        clearDocument();
+        editor->chooseMenu({L"Plugins", L"Glyphon", dialog.menuItem});
+        const HWND shown = editor->waitForWindow(dialog.title);
+        editor->typeKeys(dialog.beforeClosing);
+        editor->typeAtPace(dialog.closing + L"\x01ssx", 70);
+        const std::wstring typed = editor->waitForAnswer(L"text", L"\u00DFx");
+        if (typed == L"\u00DFx") {
+            ++exact;
+        } else {
+            wrong += L" [" + std::to_wstring(run) + L" " + dialog.title + L": \"" + typed + L"\"]";
+        }
+        EXPECT_TRUE(editor->waitUntilGone(shown)) << dialog.title;
+    }
+    std::printf("right after a Glyphon dialog closed, a sequence and a letter at 70 ms a key: %d of %d exact\n", exact,
+                runs);
+    EXPECT_EQ(exact, runs) << utf8(wrong);
+    EXPECT_TRUE(enabledChecked());
+}
+
+// The editor's thread busy for 300 ms (the probe sleeps in it) while a
+// sequence and a letter are typed at 70 ms a key: all of them wait in its
+// queue, and the text of the sequence must still come before the letter.
+TEST_F(TypingInEditor, ASequenceTypedWhileTheEditorIsBusyKeepsItsPlace)
+{
+    start();
+    chooseEnabled(true);
+    constexpr int runs = 20;
+    int exact = 0;
+    std::wstring wrong;
+    for (int run = 0; run < runs; ++run) {
+        clearDocument();
+        ASSERT_EQ(editor->ask(L"busy\t300"), L"busy");
+        editor->typeAtPace(L"\x01ssx", 70);
+        const std::wstring typed = editor->waitForAnswer(L"text", L"\u00DFx");
+        if (typed == L"\u00DFx") {
+            ++exact;
+        } else {
+            wrong += L" [" + std::to_wstring(run) + L": \"" + typed + L"\"]";
+        }
+    }
+    std::printf("the editor busy for 300 ms, a sequence and a letter at 70 ms a key: %d of %d exact\n", exact, runs);
+    EXPECT_EQ(exact, runs) << utf8(wrong);
 }
 
 TEST_F(TypingInEditor, SequenceInTheFindDialogLandsInItsSearchBox)

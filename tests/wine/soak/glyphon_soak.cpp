@@ -2,15 +2,18 @@
 // person types them, thousands of sequences with plain text between them;
 // what the view received is held to what each sequence must give.
 //
-//   glyphon_soak.exe [--sequences N] [--seed S] [--glyphon-key insert|caps-lock] [--bursts]
+//   glyphon_soak.exe [--sequences N] [--seed S] [--glyphon-key insert|caps-lock]
+//                    [--bursts N [--queued-by send-input|busy-thread]]
 //
 // Paced (the default): each key event is one SendInput, and the host's
 // message loop has handled it (and whatever the plug-in typed for it) before
 // the next one; every chunk (plain text, the Glyphon key, a sequence) must
-// arrive exactly, and the exit status is 1 when one did not. With --bursts
-// the keys of five chunks are queued by one SendInput before the loop runs;
-// what arrives is counted and described, and the exit status says only
-// whether the run could be made.
+// arrive exactly. With --bursts, N bursts of five chunks each: all the keys of
+// a burst wait in the queue before the host's thread takes the first, queued
+// by one SendInput (send-input, the default) or by a second thread, one
+// SendInput a key, while the host's thread sleeps (busy-thread), as when the
+// editor is busy for a moment. Every burst must arrive exactly. Either way
+// Caps Lock must be as it was; the exit status is 1 when anything was not.
 #include <windows.h>
 
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,12 +36,25 @@
 
 namespace {
 
+enum class Queueing { paced, oneSendInput, busyThread };
+
 struct Options {
     int sequences = 500;
+    int bursts = 0;
     unsigned seed = 1;
     bool capsLock = false;
-    bool bursts = false;
+    Queueing queueing = Queueing::paced;
 };
+
+const char* describe(Queueing queueing)
+{
+    switch (queueing) {
+    case Queueing::paced: return "one key at a time";
+    case Queueing::oneSendInput: return "in bursts queued by one SendInput";
+    case Queueing::busyThread: return "in bursts queued while the host's thread sleeps";
+    }
+    return "";
+}
 
 bool parse(int argc, wchar_t** argv, Options& options)
 {
@@ -52,12 +69,19 @@ bool parse(int argc, wchar_t** argv, Options& options)
             const std::wstring key = argv[++i];
             if (key != L"insert" && key != L"caps-lock") return false;
             options.capsLock = key == L"caps-lock";
-        } else if (argument == L"--bursts") {
-            options.bursts = true;
+        } else if (argument == L"--bursts" && hasValue) {
+            options.bursts = _wtoi(argv[++i]);
+            if (options.queueing == Queueing::paced) options.queueing = Queueing::oneSendInput;
+        } else if (argument == L"--queued-by" && hasValue) {
+            const std::wstring how = argv[++i];
+            if (how != L"send-input" && how != L"busy-thread") return false;
+            options.queueing = how == L"busy-thread" ? Queueing::busyThread : Queueing::oneSendInput;
         } else {
             return false;
         }
     }
+    if (options.queueing != Queueing::paced && options.bursts <= 0) return false;
+    if (options.queueing != Queueing::paced) options.sequences = 5 * options.bursts;
     return options.sequences > 0;
 }
 
@@ -171,7 +195,7 @@ int wmain(int argc, wchar_t** argv)
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: glyphon_soak.exe [--sequences N] [--seed S] [--glyphon-key insert|caps-lock] "
-                             "[--bursts]\n");
+                             "[--bursts N [--queued-by send-input|busy-thread]]\n");
         return 2;
     }
     const nlohmann::json definitions = shippedDefinitions();
@@ -202,9 +226,10 @@ int wmain(int argc, wchar_t** argv)
     int exact = 0;
     ViewWindow& view = testHost.view(0);
     // Paced, every chunk (plain text, then a sequence) is typed and checked
-    // alone; in bursts five chunks go into one SendInput, so keys after a
-    // sequence are queued before the text the plug-in types for it.
-    const int chunksPerBurst = options.bursts ? 5 : 1;
+    // alone; in bursts five chunks wait in the queue together, so keys after
+    // a sequence are queued before the plug-in types the text for it.
+    const bool bursts = options.queueing != Queueing::paced;
+    const int chunksPerBurst = bursts ? 5 : 1;
     int checked = 0;
     for (int n = 0; n < options.sequences; n += chunksPerBurst) {
         std::vector<KeyEvent> events;
@@ -228,10 +253,18 @@ int wmain(int argc, wchar_t** argv)
 
         view.setText("");
         view.clearRecords();
-        if (options.bursts) {
+        if (bursts) {
             std::vector<INPUT> inputs;
             for (const KeyEvent& event : events) inputs.push_back(inputFor(event));
-            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            if (options.queueing == Queueing::oneSendInput) {
+                SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            } else {
+                // The host's thread is busy (here: blocked in join) while the keys arrive one by one.
+                std::thread typist([&inputs] {
+                    for (INPUT& input : inputs) SendInput(1, &input, sizeof input);
+                });
+                typist.join();
+            }
             pumpUntilIdle();
         } else {
             for (const KeyEvent& event : events) {
@@ -258,7 +291,13 @@ int wmain(int argc, wchar_t** argv)
         }
     }
     const bool capsLockAfter = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    const bool capsLockLeftDown = GetAsyncKeyState(VK_CAPITAL) < 0;
     testHost.shutDown();
+    if (capsLockLeftDown) {
+        INPUT input = inputFor({VK_CAPITAL, true});
+        SendInput(1, &input, sizeof input);
+        pumpUntilIdle();
+    }
     if (capsLockAfter != capsLockBefore) {
         // The lock is the desktop's: put it back for the programs that type after this one.
         for (const bool release : {false, true}) {
@@ -269,14 +308,15 @@ int wmain(int argc, wchar_t** argv)
     }
 
     std::printf("glyphon soak: %d sequences, %s, Glyphon key %s, seed %u; %zu definitions of the shipped file typeable\n",
-                options.sequences, options.bursts ? "in bursts" : "one key at a time",
-                options.capsLock ? "Caps Lock" : "Insert", options.seed, sequences.definitionCount());
+                options.sequences, describe(options.queueing), options.capsLock ? "Caps Lock" : "Insert", options.seed,
+                sequences.definitionCount());
     for (const auto& [kind, count] : typedByKind) std::printf("  %-17s %d\n", kind.c_str(), count);
-    std::printf("%s exactly as expected: %d of %d\n", options.bursts ? "bursts of five sequences" : "sequences", exact,
+    std::printf("%s exactly as expected: %d of %d\n", bursts ? "bursts of five sequences" : "sequences", exact,
                 checked);
     for (const auto& [fault, count] : faults) std::printf("  %-13s %d\n", fault.c_str(), count);
     for (const std::string& line : firstFaults) std::printf("%s\n", line.c_str());
-    std::printf("Caps Lock %s\n", capsLockAfter == capsLockBefore ? "as it was" : "CHANGED");
-    const bool sound = exact == checked && capsLockAfter == capsLockBefore;
-    return options.bursts || sound ? 0 : 1;
+    std::printf("Caps Lock %s%s\n", capsLockAfter == capsLockBefore ? "as it was" : "CHANGED",
+                capsLockLeftDown ? ", and LEFT DOWN" : "");
+    const bool sound = exact == checked && capsLockAfter == capsLockBefore && !capsLockLeftDown;
+    return sound ? 0 : 1;
 }

@@ -61,3 +61,30 @@ void releaseModifiers()
         if (GetKeyState(key) < 0) sendKey(key, true);
     }
 }
+
+QueuedKeys& QueuedKeys::tap(WORD virtualKey)
+{
+    events.push_back(keyInput(virtualKey, false));
+    events.push_back(keyInput(virtualKey, true));
+    return *this;
+}
+
+QueuedKeys& QueuedKeys::characters(const std::wstring& characters)
+{
+    for (const wchar_t character : characters) {
+        const SHORT key = VkKeyScanW(character);
+        EXPECT_NE(key, -1) << "no key types " << static_cast<int>(character);
+        const bool shift = (key & 0x100) != 0;
+        if (shift) events.push_back(keyInput(VK_SHIFT, false));
+        tap(static_cast<WORD>(key & 0xFF));
+        if (shift) events.push_back(keyInput(VK_SHIFT, true));
+    }
+    return *this;
+}
+
+void QueuedKeys::send()
+{
+    EXPECT_EQ(SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT)), events.size());
+    events.clear();
+    pumpUntilQuiet();
+}

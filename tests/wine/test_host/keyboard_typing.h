@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // The input record of one key event, with the extended flag of the keys of
 // the separate block.
@@ -15,3 +16,16 @@ void tap(WORD virtualKey);
 void typeCharacters(const std::wstring& characters);
 // Lets go of every modifier a failed step may have left down.
 void releaseModifiers();
+
+// Keys typed faster than the thread takes them: the events are gathered, then
+// injected by one SendInput, so that all of them wait in the queue before
+// the message loop takes the first.
+class QueuedKeys {
+public:
+    QueuedKeys& tap(WORD virtualKey);
+    QueuedKeys& characters(const std::wstring& characters); // as typeCharacters types them
+    // One SendInput of every event gathered, then the message loop until quiet.
+    void send();
+
+    std::vector<INPUT> events;
+};

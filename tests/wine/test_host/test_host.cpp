@@ -115,10 +115,6 @@ TestHost::TestHost() : root(u"glyphon-host")
     const LONG middle = (client.right - client.left) / 2;
     views[0] = std::make_unique<ViewWindow>(window, 0, RECT{0, 0, middle, client.bottom}, answers, editing);
     views[1] = std::make_unique<ViewWindow>(window, 1, RECT{middle, 0, client.right, client.bottom}, answers, editing);
-    const BufferId first = answers.currentBufferId();
-    answers.setCurrentView(HostDouble::secondView);
-    answers.newDocument();
-    answers.activate(first, HostDouble::mainView);
 
     const std::vector<WORD> words = findDialogTemplate();
     dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
@@ -285,7 +281,7 @@ void TestHost::notify(UINT code, HWND from, UINT_PTR id)
 
 void TestHost::ready()
 {
-    startInEditorOrder([this](UINT code) { notify(code); });
+    startInEditorOrder([this](UINT code, BufferId buffer) { notify(code, nullptr, buffer); }, answers.currentBufferId());
 }
 
 void TestHost::runMenuCommand(std::size_t item)
@@ -312,7 +308,8 @@ void TestHost::closeDocument(BufferId buffer)
 
 void TestHost::shutDown()
 {
-    shutDownInEditorOrder([this](UINT code) { notify(code); });
+    shutDownInEditorOrder([this](UINT code, BufferId buffer) { notify(code, nullptr, buffer); },
+                          answers.currentBufferId(), openDocuments(answers));
     calls.push_back("FreeLibrary");
     FreeLibrary(module);
     module = nullptr;

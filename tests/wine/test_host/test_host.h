@@ -28,7 +28,8 @@ class TestHost {
 public:
     // The main window, the views and the modeless dialog, and an empty
     // plug-in home directory with a configuration directory in a fresh folder.
-    // Each view shows a new document, the main view's is current.
+    // The main view shows a new document and is current; the second view
+    // shows none until one is opened there, as in the editor.
     TestHost();
     // Shuts a plug-in still loaded down in the editor's order.
     ~TestHost();
@@ -99,7 +100,7 @@ public:
     // both views, NPPN_FILECLOSED.
     void closeDocument(BufferId buffer);
 
-    // The editor's shutdown: NPPN_BEFORESHUTDOWN, NPPN_SHUTDOWN, unload.
+    // The editor's shutdown: its notifications (support/editor_order.h), unload.
     void shutDown();
 
     // Puts the keyboard focus into a view or into the dialog's edit box.

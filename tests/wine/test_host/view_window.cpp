@@ -59,11 +59,7 @@ ViewWindow::~ViewWindow()
 
 std::string ViewWindow::text() const { return editing.text(viewIndex); }
 
-std::string* ViewWindow::document()
-{
-    HostDouble::Buffer* shown = documents.buffer(documents.activeBuffer(viewIndex));
-    return shown != nullptr ? &shown->text : nullptr;
-}
+std::string* ViewWindow::document() { return &editing.shownText(viewIndex); }
 
 void ViewWindow::setText(const std::string& text)
 {

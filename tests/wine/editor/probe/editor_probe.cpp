@@ -13,32 +13,26 @@
 #include <string>
 #include <vector>
 
+#include "host/host_context.h"
+#include "host/menu_table.h"
 #include "probe_answers.h"
 #include "probe_protocol.h"
 
 namespace {
 
-struct Item {
-    wchar_t itemName[64];
-    void (*command)();
-    int commandId;
-    bool initialCheck;
-    void* shortcut;
-};
-
-struct HostWindows {
-    HWND main;
-    HWND mainView;
-    HWND secondView;
-};
-
 HINSTANCE instance = nullptr;
-HostWindows host = {};
+NppData hostWindows;
 HWND probeWindow = nullptr;
 
 void probeCommand() { logProbeCall(L"command Probe"); }
 
-Item items[1] = {{L"Probe", probeCommand, 0, false, nullptr}};
+FuncItem items[1] = {{u"Probe", probeCommand, 0, false, nullptr}};
+
+ProbeHost probeHost()
+{
+    return ProbeHost{static_cast<HWND>(hostWindows.nppHandle), static_cast<HWND>(hostWindows.scintillaMainHandle),
+                     static_cast<HWND>(hostWindows.scintillaSecondHandle), probeWindow, &items[0].commandId};
+}
 
 std::wstring moduleFolder()
 {
@@ -50,6 +44,10 @@ std::wstring moduleFolder()
 
 LRESULT CALLBACK probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == probeBusyMessage) {
+        Sleep(static_cast<DWORD>(wParam));
+        return 0;
+    }
     if (message != WM_COPYDATA) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -58,8 +56,7 @@ LRESULT CALLBACK probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         return FALSE;
     }
     const std::wstring question(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
-    const ProbeHost probeHost{host.main, host.mainView, host.secondView, window, &items[0].commandId};
-    std::wstring answer = answerQuestion(probeHost, question);
+    std::wstring answer = answerQuestion(probeHost(), question);
     COPYDATASTRUCT reply{probeAnswerTag, static_cast<DWORD>(answer.size() * sizeof(wchar_t)), answer.data()};
     SendMessageW(reinterpret_cast<HWND>(wParam), WM_COPYDATA, reinterpret_cast<WPARAM>(window),
                  reinterpret_cast<LPARAM>(&reply));
@@ -98,9 +95,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
     return TRUE;
 }
 
-extern "C" __declspec(dllexport) void setInfo(HostWindows windows)
+extern "C" __declspec(dllexport) void setInfo(NppData windows)
 {
-    host = windows;
+    hostWindows = windows;
     logProbeCall(L"setInfo");
 }
 
@@ -110,7 +107,7 @@ extern "C" __declspec(dllexport) const wchar_t* getName()
     return L"Probe";
 }
 
-extern "C" __declspec(dllexport) Item* getFuncsArray(int* count)
+extern "C" __declspec(dllexport) FuncItem* getFuncsArray(int* count)
 {
     logProbeCall(L"getFuncsArray");
     *count = 1;
@@ -119,11 +116,10 @@ extern "C" __declspec(dllexport) Item* getFuncsArray(int* count)
 
 extern "C" __declspec(dllexport) void beNotified(NMHDR* header)
 {
-    if (header->hwndFrom != host.main) {
+    if (header->hwndFrom != hostWindows.nppHandle) {
         return; // the views' own notifications (SCN_...) are not the host's
     }
-    logProbeCall(describeNotification(ProbeHost{host.main, host.mainView, host.secondView, probeWindow, nullptr},
-                                      header->code, header->idFrom));
+    logProbeCall(describeNotification(probeHost(), header->code, header->idFrom));
     if (header->code == probeReadyCode && probeWindow == nullptr) {
         makeProbeWindow();
     }
@@ -135,4 +131,8 @@ extern "C" __declspec(dllexport) void beNotified(NMHDR* header)
 
 extern "C" __declspec(dllexport) LRESULT messageProc(UINT, WPARAM, LPARAM) { return TRUE; }
 
-extern "C" __declspec(dllexport) BOOL isUnicode() { return TRUE; }
+extern "C" __declspec(dllexport) BOOL isUnicode()
+{
+    logProbeCall(L"isUnicode");
+    return TRUE;
+}

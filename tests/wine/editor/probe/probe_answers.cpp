@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "probe_messages.h"
+#include "probe_protocol.h"
 
 namespace {
-
-std::vector<std::wstring> fields(const std::wstring& text)
-{
-    std::vector<std::wstring> parts;
-    std::wstring::size_type start = 0;
-    for (;;) {
-        const auto tab = text.find(L'\t', start);
-        parts.push_back(text.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start));
-        if (tab == std::wstring::npos) return parts;
-        start = tab + 1;
-    }
-}
 
 std::wstring menuItemText(HMENU menu, UINT index, std::wstring* shortcut)
 {
@@ -213,7 +202,7 @@ std::wstring describeNotification(const ProbeHost& host, UINT code, UINT_PTR idF
 
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
 {
-    const std::vector<std::wstring> parts = fields(question);
+    const std::vector<std::wstring> parts = probeFields(question);
     const std::wstring& what = parts[0];
     if (what == L"menu") return describeMenu(host.main, parts.size() > 1 ? parts[1] : L"");
     if (what == L"text") {
@@ -240,11 +229,20 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
         return list.out.str();
     }
     if (what == L"buffer") return currentBuffer(host);
+    if (what == L"switch" && parts.size() == 2) {
+        const LRESULT switched = SendMessageW(host.main, NPPM_SWITCHTOFILE, 0, reinterpret_cast<LPARAM>(parts[1].c_str()));
+        return std::to_wstring(switched) + L'\t' + currentBuffer(host);
+    }
     if (what == L"send" && parts.size() == 4) {
         return std::to_wstring(SendMessageW(host.main, static_cast<UINT>(std::stoul(parts[1])),
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
     if (what == L"host-messages") return askHostMessages(host);
+    if (what == L"dark-colours") return darkModeColours(host);
+    if (what == L"busy" && parts.size() == 2) {
+        PostMessageW(host.probeWindow, probeBusyMessage, static_cast<WPARAM>(std::stoul(parts[1])), 0);
+        return L"busy";
+    }
     return L"unknown question: " + question;
 }

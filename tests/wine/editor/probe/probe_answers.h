@@ -24,8 +24,11 @@ struct ProbeHost {
 //   idle              "idle" when the thread has no input and no posted message waiting, else "busy"
 //   windows           the thread's visible top-level windows and their children, one a line
 //   buffer            the current buffer: "ID\tPATH\tread-only 0/1\tlanguage\tencoding"
+//   switch PATH       NPPM_SWITCHTOFILE to PATH: its answer, then the buffer line as above
+//   dark-colours      NPPM_GETDARKMODECOLORS, as darkModeColours below
 //   send MSG W L      any message to the main window with numbers: its answer
 //   host-messages     the host messages Glyphon sends, asked in a fixed order (see probe_host_messages.cpp)
+//   busy MS           "busy": the editor's thread sleeps MS milliseconds as soon as it has answered
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question);
 
 // The log line of a host notification: its code and, for file notifications,
@@ -42,6 +45,9 @@ std::wstring hostPathName(const ProbeHost& host, const std::wstring& path);
 
 // A host message with a text answer fetched in two steps: "LENGTH|SECOND-ANSWER|TEXT".
 std::wstring twoStepText(HWND main, UINT message, WPARAM first, bool sizeInWParam);
+
+// NPPM_GETDARKMODECOLORS: its answer and the twelve colours it wrote (5a5a5a where it wrote none).
+std::wstring darkModeColours(const ProbeHost& host);
 
 // The host messages Glyphon sends, each asked in the editor's present state.
 std::wstring askHostMessages(const ProbeHost& host);

@@ -11,11 +11,19 @@
 
 namespace {
 
+// The two answers of a two-step text, each as "length" when it is the text's
+// length (the folders' lengths differ from host to host), and the text.
 std::wstring textAnswer(const ProbeHost& host, UINT message, WPARAM first, bool sizeInWParam)
 {
-    std::wstring answer = twoStepText(host.main, message, first, sizeInWParam);
-    const auto bar = answer.rfind(L'|');
-    return answer.substr(0, bar + 1) + hostPathName(host, answer.substr(bar + 1));
+    const std::wstring answer = twoStepText(host.main, message, first, sizeInWParam);
+    const auto firstBar = answer.find(L'|');
+    const auto secondBar = answer.find(L'|', firstBar + 1);
+    const std::wstring text = answer.substr(secondBar + 1);
+    auto named = [&](const std::wstring& number) {
+        return number == std::to_wstring(text.size()) && !text.empty() ? std::wstring(L"length") : number;
+    };
+    return named(answer.substr(0, firstBar)) + L'|' + named(answer.substr(firstBar + 1, secondBar - firstBar - 1)) +
+           L'|' + hostPathName(host, text);
 }
 
 UINT_PTR currentBufferId(const ProbeHost& host)
@@ -56,6 +64,17 @@ std::wstring probeFolder(const ProbeHost& host)
 
 } // namespace
 
+std::wstring darkModeColours(const ProbeHost& host)
+{
+    COLORREF colours[12];
+    for (COLORREF& colour : colours) colour = 0x5A5A5A;
+    const LRESULT answer = SendMessageW(host.main, NPPM_GETDARKMODECOLORS, sizeof colours, reinterpret_cast<LPARAM>(colours));
+    std::wostringstream out;
+    out << L"answer " << answer;
+    for (const COLORREF colour : colours) out << L' ' << std::hex << colour;
+    return out.str();
+}
+
 std::wstring askHostMessages(const ProbeHost& host)
 {
     std::wostringstream rows;
@@ -81,6 +100,8 @@ std::wstring askHostMessages(const ProbeHost& host)
     row(L"position of the current buffer, second view first", number(SendMessageW(host.main, NPPM_GETPOSFROMBUFFERID, first, 1)));
     row(L"position of an unknown buffer", number(SendMessageW(host.main, NPPM_GETPOSFROMBUFFERID, 0x5A5A50, 0)));
     row(L"path of an unknown buffer", number(SendMessageW(host.main, NPPM_GETFULLPATHFROMBUFFERID, 0x5A5A50, 0)));
+    row(L"language of an unknown buffer", number(SendMessageW(host.main, NPPM_GETBUFFERLANGTYPE, 0x5A5A50, 0)));
+    row(L"encoding of an unknown buffer", number(SendMessageW(host.main, NPPM_GETBUFFERENCODING, 0x5A5A50, 0)));
     row(L"path of the current buffer", textAnswer(host, NPPM_GETFULLPATHFROMBUFFERID, first, false));
 
     row(L"new document", number(SendMessageW(host.main, NPPM_MENUCOMMAND, 0, IDM_FILE_NEW)));
@@ -121,5 +142,6 @@ std::wstring askHostMessages(const ProbeHost& host)
         row(L"check mark cleared", number(cleared) + (still ? L" shown" : L" not shown"));
     }
     row(L"dark mode enabled", number(SendMessageW(host.main, NPPM_ISDARKMODEENABLED, 0, 0)));
+    row(L"dark mode colours", darkModeColours(host));
     return rows.str();
 }

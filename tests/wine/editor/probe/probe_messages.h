@@ -6,14 +6,10 @@
 #include "host/editor_messages.h"
 #include "host/host_messages.h"
 
-inline constexpr std::uint32_t NPPM_GETBUFFERLANGTYPE = 2088;
-inline constexpr std::uint32_t NPPM_GETBUFFERENCODING = 2090;
-inline constexpr std::uint32_t NPPM_ISDARKMODEENABLED = 2131;
 
 inline constexpr std::uint32_t NPPN_FILEOPENED = 1004;
 inline constexpr std::uint32_t NPPN_FILEBEFOREOPEN = 1006;
 
 inline constexpr std::uint32_t SCI_GETLENGTH = 2006;
-inline constexpr std::uint32_t SCI_GETREADONLY = 2140;
 inline constexpr std::uint32_t SCI_GETTEXT = 2182;
 inline constexpr std::uint32_t SCI_GETOVERTYPE = 2187;
