@@ -1,7 +1,11 @@
 // The definitions that ship with the plug-in: what reading the default file
-// costs at each load, and one key press of a sequence against its table.
+// costs at each load, with and without its emoji (the names that begin with
+// "::"), and one key press of a sequence against its table. The side-by-side
+// benchmark beside libxkbcommon types every name of the file.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "definitions/combining_rules_builder.h"
@@ -19,10 +23,25 @@ std::u16string shippedDefaultFile()
     return utf8ToUtf16(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc");
 }
 
-// Reading and parsing the shipped file and building its rules, as each load does.
-void BM_LoadShippedDefault(benchmark::State& state)
+// The shipped file as it was before its emoji: the same text without the
+// lines that hold them, in a file of its own.
+std::u16string shippedDefaultFileWithoutEmoji()
 {
-    const std::u16string path = shippedDefaultFile();
+    static const std::string path = [] {
+        std::ifstream in(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc", std::ios::binary);
+        const auto made = (std::filesystem::temp_directory_path() / "glyphon-default-without-emoji.jsonc").string();
+        std::ofstream out(made, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("    \"::", 0) != 0) out << line << '\n';
+        }
+        return made;
+    }();
+    return utf8ToUtf16(path);
+}
+
+// Reading and parsing a definitions file and building its rules, as each load does.
+void loadFile(benchmark::State& state, const std::u16string& path)
+{
     for (auto _ : state) {
         auto document = readDefinitionsFile(path);
         CombiningRuleTable rules;
@@ -34,26 +53,35 @@ void BM_LoadShippedDefault(benchmark::State& state)
         benchmark::DoNotOptimize(rules);
     }
 }
+void BM_LoadShippedDefault(benchmark::State& state) { loadFile(state, shippedDefaultFile()); }
+void BM_LoadShippedDefaultWithoutEmoji(benchmark::State& state) { loadFile(state, shippedDefaultFileWithoutEmoji()); }
 BENCHMARK(BM_LoadShippedDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedDefaultWithoutEmoji)->Unit(benchmark::kMillisecond);
 
-// The work of one key in the shipped table: the combiner and the walk, for
-// the keys of "g)'a" (a polytonic name in the longest family).
-void BM_ShippedKeyPress(benchmark::State& state)
+void putInForce(const std::u16string& path)
 {
-    auto document = readDefinitionsFile(shippedDefaultFile());
+    auto document = readDefinitionsFile(path);
     definitions = document ? std::move(*document) : nlohmann::json();
     implicitCombiningRules.clear();
     if (const nlohmann::json* rulesObject = rulesObjectOf(definitions)) {
         buildCombiningRules(*rulesObject, implicitCombiningRules);
     }
+}
+
+// The work of one key in the shipped table: the combiner and the walk, for
+// the keys of "g)'a" (a polytonic name in the longest family).
+void BM_ShippedKeyPress(benchmark::State& state)
+{
+    putInForce(shippedDefaultFile());
     const char16_t* const tokens[] = {u"g", u")", u"'", u"a"};
     for (auto _ : state) {
         resetCombiner();
+        forgetWalkPosition();
         std::string sequence;
         for (const char16_t* token : tokens) {
             combineToken(token);
             sequence += static_cast<char>(token[0]);
-            benchmark::DoNotOptimize(walkDefinitions(sequence));
+            benchmark::DoNotOptimize(walkRunningSequence(sequence));
         }
     }
     state.SetItemsProcessed(state.iterations() * 4);

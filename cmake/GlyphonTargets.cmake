@@ -37,13 +37,14 @@ function(glyphon_target_defaults target)
 endfunction()
 
 # The one link group of the project, around every program's libraries. The
+# portable rooms are libraries in layer order (src/CMakeLists.txt), but the
 # platform services are chosen per program (the tool's recording injection,
-# the tests' simulated forms), so no library of the core names the service it
-# needs, and the core holds both sides of each service: what calls it (the
-# engine's output calls the injection, the commands run the dialogs) and what
-# it calls (the engine's hook procedure, the UTF-8 coders, the dialogs'
-# decisions). No single order of the static libraries serves every program,
-# so the linker searches them as one group. The C++ runtime goes into the
+# the tests' simulated forms), so no room names the service it needs, and a
+# room holds both sides of a service: what calls it (the engine's output calls
+# the injection, the commands run the dialogs) and what it calls (the
+# engine's hook procedure, the UTF-8 coders, the dialogs' decisions). No
+# single order of the static libraries serves every program, so the linker
+# searches them as one group. The C++ runtime goes into the
 # group too, so that a library template instantiated by the runtime is taken
 # from there, not from whichever object of the core happens to hold a copy
 # (which would pull in that object's own platform services).

@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libutf8proc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-data x11proto-dev zip unzip file
-  python3 unicode-data chromium chromium-driver python3-selenium
+  python3 unicode-data python3-emoji chromium chromium-driver python3-selenium
   clang libclang-rt-14-dev
   libxkbcommon-dev
 )

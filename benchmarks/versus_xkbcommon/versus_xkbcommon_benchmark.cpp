@@ -2,9 +2,11 @@
 // the same table (the system's en_US.UTF-8 Compose file, converted by the
 // importer) and the same sequences: per keystroke from key to decision,
 // loading the table, heap bytes per definition, allocations per key press,
-// and the hook's cost for a message that is not a keyboard message. The
-// rounds of every pair run interleaved; the medians and their ratios are
-// printed at the end against the goals.
+// and the hook's cost for a message that is not a keyboard message. Then the
+// shipped default file with its emoji beside the same file without them:
+// loading it, and every name typed. The rounds of every pair run
+// interleaved; the medians and their ratios are printed at the end against
+// the goals.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -19,6 +21,7 @@
 
 #include "compose_tables.h"
 #include "counting_allocator.h"
+#include "shipped_tables.h"
 #include "definitions/definitions_loader.h"
 #include "definitions/definitions_table.h"
 #include "engine/input_injection.h"
@@ -91,14 +94,16 @@ void loadGlyphonTable()
     rebuildCombiningRules();
 }
 
-// One key of a sequence, as the engine takes it after the Glyphon key.
-void typeGlyphonSequence(const std::vector<std::u16string>& tokens)
+// One key of a sequence, as the engine takes it after the Glyphon key; the
+// engine's own search unless another is given.
+[[gnu::noinline]] void typeGlyphonSequence(const std::vector<std::u16string>& tokens,
+                         WalkResult (*walk)(std::string_view) = walkRunningSequence)
 {
     pressGlyphonKey();
-    for (const std::u16string& token : tokens) processToken(token);
+    for (const std::u16string& token : tokens) processToken(token, walk);
 }
 
-void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
+[[gnu::noinline]] void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
 {
     char text[64];
     for (const xkb_keysym_t keysym : keysyms) {
@@ -110,9 +115,9 @@ void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& 
     }
 }
 
-void setKeystrokes(benchmark::State& state)
+void setKeystrokes(benchmark::State& state, std::size_t keystrokes = composeTables().keystrokes)
 {
-    state.counters["keystrokes"] = benchmark::Counter(static_cast<double>(composeTables().keystrokes),
+    state.counters["keystrokes"] = benchmark::Counter(static_cast<double>(keystrokes),
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
@@ -123,6 +128,17 @@ void BM_Keystroke_Glyphon(benchmark::State& state)
     resetEngine();
     for (auto _ : state) {
         for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens);
+    }
+    setKeystrokes(state);
+}
+
+// The same keys with every key's search begun from the first member.
+void BM_Keystroke_GlyphonFromTheFirstMember(benchmark::State& state)
+{
+    loadGlyphonTable();
+    resetEngine();
+    for (auto _ : state) {
+        for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens, walkDefinitions);
     }
     setKeystrokes(state);
 }
@@ -160,12 +176,55 @@ void BM_Hook_CallNextOnly(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(callNextHook(HC_ACTION, PM_REMOVE, message));
 }
 
+void loadShipped(const std::string& file)
+{
+    if (!replaceDefinitionsFromFile(fromUtf8(file))) std::abort();
+    rebuildCombiningRules();
+}
+
+void typeShipped(benchmark::State& state, const std::string& file, const ShippedSequences& sequences)
+{
+    loadShipped(file);
+    resetEngine();
+    for (auto _ : state) {
+        for (const auto& tokens : sequences.tokens) typeGlyphonSequence(tokens);
+    }
+    setKeystrokes(state, sequences.keystrokes);
+}
+
+void BM_ShippedKeystroke_WithEmoji(benchmark::State& state)
+{
+    typeShipped(state, shippedTables().withEmoji, shippedTables().names);
+}
+void BM_ShippedKeystroke_WithoutEmoji(benchmark::State& state)
+{
+    typeShipped(state, shippedTables().withoutEmoji, shippedTables().names);
+}
+void BM_ShippedKeystroke_EmojiNames(benchmark::State& state)
+{
+    typeShipped(state, shippedTables().withEmoji, shippedTables().emoji);
+}
+void BM_ShippedLoad_WithEmoji(benchmark::State& state)
+{
+    for (auto _ : state) loadShipped(shippedTables().withEmoji);
+}
+void BM_ShippedLoad_WithoutEmoji(benchmark::State& state)
+{
+    for (auto _ : state) loadShipped(shippedTables().withoutEmoji);
+}
+
 BENCHMARK(BM_Keystroke_Glyphon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke_GlyphonFromTheFirstMember)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke_Xkbcommon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load_Glyphon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Xkbcommon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hook_Glyphon);
 BENCHMARK(BM_Hook_CallNextOnly);
+BENCHMARK(BM_ShippedKeystroke_WithEmoji)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedKeystroke_WithoutEmoji)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedKeystroke_EmojiNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedLoad_WithEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLoad_WithoutEmoji)->Unit(benchmark::kMillisecond);
 
 // Keeps the median of every benchmark's rounds.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -266,6 +325,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
     const ComposeTables& tables = composeTables();
+    shippedTables();
     std::printf("%s: %zu definitions carried over; %zu sequences typed, %zu keystrokes a round\n",
                 tables.composeFile.c_str(), tables.definitionCount, tables.tokens.size(), tables.keystrokes);
     glyphonKey.get();
@@ -282,7 +342,9 @@ int main(int argc, char** argv)
     std::printf("\n%-34s %12s %12s %-6s %7s   %-22s\n", "figure (medians of the rounds)", "Glyphon", "libxkbcommon",
                 "unit", "ratio", "goal");
     const double keyGlyphon = median("BM_Keystroke_Glyphon"), keyXkb = median("BM_Keystroke_Xkbcommon");
-    printLine("keystroke, token to decision", keyGlyphon, keyXkb, "ns", "at most 1.5x", keyGlyphon <= 1.5 * keyXkb);
+    printLine("keystroke, token to decision", keyGlyphon, keyXkb, "ns", "at most 1.0x", keyGlyphon <= keyXkb);
+    const double keyFromFirst = median("BM_Keystroke_GlyphonFromTheFirstMember");
+    printLine("  each search from the first member", keyFromFirst, keyXkb, "ns", "(the search before)", true);
     const double loadGlyphon = median("BM_Load_Glyphon"), loadXkb = median("BM_Load_Xkbcommon");
     printLine("loading the table", loadGlyphon / 1e6, loadXkb / 1e6, "ms", "at most 2.0x", loadGlyphon <= 2.0 * loadXkb);
     printLine("heap bytes per definition", glyphonBytes, xkbBytes, "B", "under 200 B", glyphonBytes < 200);
@@ -292,5 +354,19 @@ int main(int argc, char** argv)
                 "none", inside == 0 ? "met" : "MISSED");
     std::printf("%-34s %12.3f %12s %-6s %7s   %-22s\n", "allocations per key press ending", ending, "-", "", "",
                 "the output's own");
+
+    std::printf("\n%-34s %12s %12s %-6s %7s   %-22s\n", "the shipped default file", "with emoji", "without",
+                "unit", "ratio", "goal");
+    const double shippedWith = median("BM_ShippedKeystroke_WithEmoji");
+    const double shippedWithout = median("BM_ShippedKeystroke_WithoutEmoji");
+    printLine("keystroke, the names before emoji", shippedWith, shippedWithout, "ns", "at most 1.1x",
+              shippedWith <= 1.1 * shippedWithout);
+    printLine("keystroke, the emoji names", median("BM_ShippedKeystroke_EmojiNames"), shippedWithout, "ns",
+              "(beside the names)", true);
+    const double shippedLoad = median("BM_ShippedLoad_WithEmoji");
+    printLine("loading the file", shippedLoad / 1e6, median("BM_ShippedLoad_WithoutEmoji") / 1e6, "ms",
+              "at most 2 ms", shippedLoad <= 2e6);
+    std::printf("(%zu names before emoji, %zu emoji names)\n", shippedTables().names.tokens.size(),
+                shippedTables().emoji.tokens.size());
     return 0;
 }

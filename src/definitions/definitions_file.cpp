@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "definitions/definitions_reader.h"
@@ -25,7 +27,12 @@ std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
     if (!stream.is_open()) {
         return std::nullopt;
     }
-    return parseDefinitions(stream);
+    // Read whole, then parsed from memory: the parser reads a contiguous text
+    // faster than a stream, which counts with the emoji's thousands of names.
+    std::ostringstream read;
+    read << stream.rdbuf();
+    const std::string text = std::move(read).str();
+    return parseDefinitions(std::string_view(text));
 }
 
 std::u16string defaultDefinitionsPath(const std::u16string& pluginHome)

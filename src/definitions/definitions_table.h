@@ -20,6 +20,10 @@ struct CombiningRule {
 // user file merged into it. Members with string values are the definitions.
 extern nlohmann::json definitions;
 
+// Changes whenever the loader replaces the document or merges into it, so
+// that a search position kept from before is known to be stale.
+extern std::uint64_t definitionsVersion;
+
 // Keyed by the rule character's UTF-16 text (unsigned unit order).
 extern std::map<std::u16string, CombiningRule> implicitCombiningRules;
 

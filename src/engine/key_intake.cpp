@@ -1,5 +1,6 @@
 #include "engine/key_intake.h"
 
+#include "engine/definitions_walk.h"
 #include "engine/implicit_combiner.h"
 #include "engine/input_injection.h"
 #include "engine/input_marks.h"
@@ -41,6 +42,7 @@ std::intptr_t consume(HookMessage& message)
 void resetSequence()
 {
     typedSequence.clear();
+    forgetWalkPosition();
     leftoverText.clear();
     resetCombiner();
 }

@@ -30,6 +30,7 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
         sequenceActive = false;
         sendText(utf8ToUtf16(*found.value));
         typedSequence.clear();
+        forgetWalkPosition();
         return;
     case WalkOutcome::incomplete:
         return;
@@ -41,6 +42,7 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
         sendText(fallbackText());
         leftoverText.clear();
         typedSequence.clear();
+        forgetWalkPosition();
         return;
     }
 }

@@ -1,7 +1,10 @@
 // Looking sequence texts up among the definitions: the search the engine
 // uses, held to the outcomes of a walk over every member in order.
+#include "definitions/definitions_loader.h"
+#include "definitions/definitions_merge.h"
 #include "definitions/definitions_table.h"
 #include "engine/definitions_walk.h"
+#include "support/definitions_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +18,19 @@ using nlohmann::json;
 
 class DefinitionsWalk : public testing::Test {
 protected:
-    void TearDown() override { definitions = nullptr; }
+    void TearDown() override
+    {
+        definitions = nullptr;
+        forgetWalkPosition();
+    }
 };
+
+// The search of a running sequence for one text, as the first key's.
+WalkResult walkFirstKey(std::string_view text)
+{
+    forgetWalkPosition();
+    return walkRunningSequence(text);
+}
 
 struct WalkCase {
     const char* name;
@@ -29,7 +43,7 @@ struct WalkCase {
 void expectBothWalks(const WalkCase& c)
 {
     definitions = c.document;
-    for (const auto walk : {walkDefinitions, walkDefinitionsInOrder}) {
+    for (const auto walk : {walkDefinitions, walkFirstKey, walkDefinitionsInOrder}) {
         const WalkResult result = walk(c.text);
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         if (c.outcome == WalkOutcome::complete) {
@@ -125,6 +139,76 @@ TEST_F(DefinitionsWalk, TheSearchAgreesWithTheWalkInOrder)
             ASSERT_EQ(searched.value, walked.value);
         }
     }
+}
+
+// A running sequence searches on from where its previous key's search ended:
+// every key of random texts typed one after another, in documents small
+// enough for the step forward to reach the answer and large enough (a few
+// hundred names over a few letters) for it to begin again from the first
+// member, agrees with the walk in order at every key.
+TEST_F(DefinitionsWalk, EachKeySearchesOnFromThePreviousKey)
+{
+    std::mt19937 random(20261221);
+    const std::string alphabet = std::string("ab\xC3\xA9", 4) + std::string(1, '\0') + ":";
+    auto randomText = [&](int minimumLength, int maximumLength) {
+        std::string text;
+        const int length = std::uniform_int_distribution<int>(minimumLength, maximumLength)(random);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int round = 0; round < 200; ++round) {
+        json document = json::object();
+        const int members = std::uniform_int_distribution<int>(0, round % 2 ? 20 : 400)(random);
+        for (int i = 0; i < members; ++i) {
+            const std::string name = randomText(1, 6);
+            switch (random() % 5) {
+            case 0: document[name] = nullptr; break;
+            case 1: document[name] = json::array(); break;
+            default: document[name] = name + "!"; break;
+            }
+        }
+        definitions = document;
+        for (int sequence = 0; sequence < 30; ++sequence) {
+            const std::string typed = randomText(1, 8);
+            forgetWalkPosition();
+            for (std::size_t keys = 1; keys <= typed.size(); ++keys) {
+                const std::string text = typed.substr(0, keys);
+                const WalkResult searched = walkRunningSequence(text);
+                const WalkResult walked = walkDefinitionsInOrder(text);
+                ASSERT_EQ(searched.outcome, walked.outcome)
+                    << printable(document) << " after the keys of " << printable(json(text));
+                ASSERT_EQ(searched.value, walked.value) << printable(json(text));
+            }
+        }
+    }
+}
+
+// A position kept from a document that has since been replaced or merged
+// into is never used: the next key searches the document in force.
+class RunningSequenceAcrossLoads : public DefinitionsFixture {
+protected:
+    void TearDown() override { forgetWalkPosition(); }
+};
+
+TEST_F(RunningSequenceAcrossLoads, ALoadInTheMiddleOfASequence)
+{
+    definitions = json{{"ab", "X"}, {"b", "Y"}};
+    ASSERT_EQ(walkFirstKey("a").outcome, WalkOutcome::incomplete);
+    writeDefaultFile(R"({"aa": "Z", "c": "C"})");
+    ASSERT_TRUE(replaceDefinitionsFromFile(defaultFile()));
+    const WalkResult found = walkRunningSequence("aa");
+    ASSERT_EQ(found.outcome, WalkOutcome::complete);
+    EXPECT_EQ(*found.value, "Z");
+}
+
+TEST_F(RunningSequenceAcrossLoads, AMergeInTheMiddleOfASequence)
+{
+    definitions = json{{"ab", "X"}};
+    ASSERT_EQ(walkFirstKey("a").outcome, WalkOutcome::incomplete); // kept: "ab"
+    ASSERT_TRUE(mergeUserDefinitions(definitions, json{{"aa", "Z"}}));
+    const WalkResult found = walkRunningSequence("aa");
+    ASSERT_EQ(found.outcome, WalkOutcome::complete) << "a name merged in before the kept position was passed over";
+    EXPECT_EQ(*found.value, "Z");
 }
 
 } // namespace

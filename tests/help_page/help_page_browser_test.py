@@ -224,6 +224,12 @@ class HelpPageInABrowser(unittest.TestCase):
             ("\u0151", {"combiner": ["\u0151"]}, {}),
             ("e acute", {"combiner": ["\u00e9", "\u00c9", "\u1ebf"]}, {"combiner": ["\u00e8", "\u00fa", "\u01d8"]}),
             ("ss", {"definitions": ["\u00df"]}, {}),  # the keys run together, as the name is written
+            # Emoji by the words of their names (the name's pieces between "_").
+            ("smile", {"definitions": ["\U0001f604", "\U0001f63c"]}, {"definitions": ["\U0001f600"]}),
+            ("heart", {"definitions": ["\u2764\ufe0f", "\U0001f60d"]}, {"definitions": ["\U0001f604"]}),
+            ("flag", {"definitions": ["\U0001f1f9\U0001f1f7", "\U0001f3f4\u200d\u2620\ufe0f"]},
+             {"definitions": ["\U0001f983"]}),
+            ("flag turkey", {"definitions": ["\U0001f1f9\U0001f1f7"]}, {"definitions": ["\U0001f983"]}),
             ("U+0301", {}, {}),
         )
         for typed, wanted, unwanted in cases:
@@ -251,6 +257,10 @@ class HelpPageInABrowser(unittest.TestCase):
                     sequences = [row["cells"][0] for row in self.shown_rows("definitions")]
                     self.assertIn("- >", sequences)
                     self.assertNotIn("- [Right]", sequences)
+                if typed in ("smile", "heart", "flag"):
+                    sections = {row["section"] for row in self.shown_rows("definitions")
+                                if row["cells"][0].startswith(": : ")}
+                    self.assertEqual(sections, {"Emoji"}, "the emoji are in a section of their own")
                 if typed == "U+0301":
                     self.assertEqual([row["cells"][0] for row in self.shown_rows("rules")], ["'", "/"])
                 if typed == "e acute":
