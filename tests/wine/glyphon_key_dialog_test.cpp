@@ -12,6 +12,7 @@
 
 #include "glyphon_in_host.h"
 #include "host/host_messages.h"
+#include "platform/win32/wide_text.h"
 #include "support/scripted_user_scope.h"
 
 namespace {
@@ -158,7 +159,7 @@ protected:
     std::filesystem::path defaultDefinitions() const
     {
         const std::u16string& home = testHost.pluginHomePath();
-        return std::filesystem::path(std::wstring(home.begin(), home.end())) / L"Glyphon" / L"glyphon-default.jsonc";
+        return std::filesystem::path(wide(home)) / L"Glyphon" / L"glyphon-default.jsonc";
     }
 
     ScriptedUserScope user;

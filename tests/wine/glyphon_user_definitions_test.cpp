@@ -13,6 +13,7 @@
 #include "glyphon_in_host.h"
 #include "host/editor_messages.h"
 #include "host/host_messages.h"
+#include "platform/win32/wide_text.h"
 #include "support/scripted_user_scope.h"
 #include "ui/user_definitions_choice.h"
 
@@ -155,7 +156,7 @@ TEST_F(GlyphonUserDefinitions, AWatchedFileThatCannotBeReadIsToldAndNotAdopted)
     const HostDouble::Buffer* opened = testHost.answers.bufferWithPath(doomed);
     ASSERT_NE(opened, nullptr) << "opened in the host";
     const BufferId openedId = opened->id;
-    std::filesystem::remove(std::filesystem::path(std::wstring(doomed.begin(), doomed.end())));
+    std::filesystem::remove(std::filesystem::path(wide(doomed)));
     scriptedUser.taskDialogs.answer(TaskDialogAnswer::yes);
     scriptedUser.taskDialogs.answer(TaskDialogAnswer::ok);
     testHost.closeDocument(openedId);
