@@ -24,6 +24,8 @@ const TypedSequence sequences[] = {
     {"a hexadecimal reference to an astral character", L"\x01&#x1F600;", L"\U0001F600"},
     {"bare hexadecimal ended by Enter", L"\x01" L"e9\r", L"\u00E9"},
     {"bare hexadecimal of an astral character, complete after its fifth digit", L"\x01" L"1f600", L"\U0001F600"},
+    {"an emoji by its shortcode", L"\x01::+1:", L"\U0001F44D"},
+    {"an emoji of four characters by its shortcode", L"\x01::rainbow_flag:", L"\U0001F3F3\uFE0F\u200D\U0001F308"},
 };
 
 } // namespace
