@@ -11,6 +11,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -266,6 +267,9 @@ double glyphonBytesPerDefinition()
 
 double xkbBytesPerDefinition()
 {
+    // The context and the benchmarks' own table made first, when no benchmark
+    // of libxkbcommon ran, so that only the table measured is counted.
+    xkb();
     const std::size_t before = heapInUse();
     xkb_compose_table* table = xkb().compileXkbTable();
     const std::size_t after = heapInUse();
@@ -296,8 +300,14 @@ void allocationsPerKeyPress(double& inside, double& ending)
     ending = static_cast<double>(endingCount) / static_cast<double>(endingKeys);
 }
 
+// A figure whose benchmarks were left out of the run (--benchmark_filter) is
+// NaN: its row says so instead of judging the goal on a zero.
 void printLine(const char* figure, double glyphon, double xkbcommon, const char* unit, const char* goal, bool met)
 {
+    if (std::isnan(glyphon) || std::isnan(xkbcommon)) {
+        std::printf("%-34s %12s %12s %-6s %7s   %-22s %s\n", figure, "-", "-", unit, "-", goal, "not run");
+        return;
+    }
     std::printf("%-34s %12.1f %12.1f %-6s %6.2fx   %-22s %s\n", figure, glyphon, xkbcommon, unit,
                 xkbcommon != 0 ? glyphon / xkbcommon : 0.0, goal, met ? "met" : "MISSED");
 }
@@ -338,7 +348,7 @@ int main(int argc, char** argv)
     double inside = 0, ending = 0;
     allocationsPerKeyPress(inside, ending);
 
-    auto median = [&](const char* name) { return reporter.medians.count(name) ? reporter.medians[name] : 0.0; };
+    auto median = [&](const char* name) { return reporter.medians.count(name) ? reporter.medians[name] : std::nan(""); };
     std::printf("\n%-34s %12s %12s %-6s %7s   %-22s\n", "figure (medians of the rounds)", "Glyphon", "libxkbcommon",
                 "unit", "ratio", "goal");
     const double keyGlyphon = median("BM_Keystroke_Glyphon"), keyXkb = median("BM_Keystroke_Xkbcommon");

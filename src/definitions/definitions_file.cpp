@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <istream>
 #include <string>
 #include <system_error>
 
@@ -29,10 +29,23 @@ std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
     }
     // Read whole, then parsed from memory: the parser reads a contiguous text
     // faster than a stream, which counts with the emoji's thousands of names.
-    std::ostringstream read;
-    read << stream.rdbuf();
-    const std::string text = std::move(read).str();
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::string text = readWholeText(stream, error ? 0 : static_cast<std::size_t>(size));
     return parseDefinitions(std::string_view(text));
+}
+
+std::string readWholeText(std::istream& stream, std::size_t expectedSize)
+{
+    std::string text(expectedSize, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    // Text mode reads fewer characters than the bytes where lines end in
+    // CR LF; a file that grew after its size was taken is read on to its end.
+    char more[4096];
+    while (stream.read(more, sizeof more), stream.gcount() > 0) {
+        text.append(more, static_cast<std::size_t>(stream.gcount()));
+    }
+    return text;
 }
 
 std::u16string defaultDefinitionsPath(const std::u16string& pluginHome)
