@@ -36,23 +36,12 @@ function(glyphon_target_defaults target)
   endif()
 endfunction()
 
-# The one link group of the project, around every program's libraries. The
-# portable rooms are libraries in layer order (src/CMakeLists.txt), but the
-# platform services are chosen per program (the tool's recording injection,
-# the tests' simulated forms), so no room names the service it needs, and a
-# room holds both sides of a service: what calls it (the engine's output calls
-# the injection, the commands run the dialogs) and what it calls (the
-# engine's hook procedure, the UTF-8 coders, the dialogs' decisions). No
-# single order of the static libraries serves every program, so the linker
-# searches them as one group. The C++ runtime goes into the
-# group too, so that a library template instantiated by the runtime is taken
-# from there, not from whichever object of the core happens to hold a copy
-# (which would pull in that object's own platform services).
-if(WIN32)
-  set(glyphon_group_end "-Wl,--end-group")
-else()
-  set(glyphon_group_end "-lstdc++ -Wl,--end-group")
-endif()
-foreach(rule CMAKE_CXX_LINK_EXECUTABLE CMAKE_CXX_CREATE_SHARED_LIBRARY)
-  string(REPLACE "<LINK_LIBRARIES>" "-Wl,--start-group <LINK_LIBRARIES> ${glyphon_group_end}" ${rule} "${${rule}}")
-endforeach()
+# glyphon_services(<program> <service library>...): the platform services a
+# program is linked with. The portable rooms call services without naming a
+# form (the slot glyphon_services in src/CMakeLists.txt); each program names
+# its own here: the DLL the Win32 platform, the tool a recording injection,
+# the tests the simulated forms. The linker then takes the rooms, the
+# program's services and the foundation in that order, with no group.
+function(glyphon_services program)
+  set_property(TARGET ${program} APPEND PROPERTY GLYPHON_SERVICES ${ARGN})
+endfunction()

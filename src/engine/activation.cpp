@@ -1,5 +1,6 @@
 #include "engine/activation.h"
 
+#include "engine/key_intake.h"
 #include "host/menu_table.h"
 #include "settings/settings.h"
 
@@ -43,7 +44,7 @@ void switchActivation(ActivationStep step)
 {
     switch (step) {
     case ActivationStep::install:
-        keyboardHook = installMessageHook();
+        keyboardHook = installMessageHook(keyIntakeHook);
         break;
     case ActivationStep::remove:
     case ActivationStep::switchOff:

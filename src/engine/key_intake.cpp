@@ -47,6 +47,15 @@ void resetSequence()
     resetCombiner();
 }
 
+void abandonSequence() noexcept
+{
+    sequenceActive = false;
+    try {
+        resetSequence();
+    } catch (...) {
+    }
+}
+
 void resetEngine()
 {
     sequenceActive = false;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/message_hook_chain.h"
+#include "engine/message_hook_installation.h"
 
 extern bool sequenceActive;
 extern std::string typedSequence;   // UTF-8: the sequence text typed so far
@@ -29,6 +30,13 @@ bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 // Empties the sequence text, the leftover tokens and the combiner; leaves
 // sequenceActive alone.
 void resetSequence();
+
+// Back to Idle with nothing typed, after the hook procedure failed; never
+// fails itself.
+void abandonSequence() noexcept;
+
+// The key intake as the message hook the activation installs.
+inline constexpr EngineHook keyIntakeHook{keyboardMessageHook, abandonSequence};
 
 // The whole engine as at library load: no sequence, nothing typed, no
 // context menu to swallow, no key dialog open, no restore's keys to skip.

@@ -9,4 +9,8 @@ struct HookMessage {
     std::intptr_t lParam = 0;
 };
 
+// A hook procedure in the engine's terms: a code and removal flag as the
+// system passes them to a message hook, and the message, which it may rewrite.
+using MessageHookProcedure = std::intptr_t (*)(int code, std::uintptr_t removalFlag, HookMessage& message);
+
 std::intptr_t callNextHook(int code, std::uintptr_t removalFlag, HookMessage& message);

@@ -10,17 +10,6 @@
 
 namespace {
 
-InputRecord keyRecord(std::uint16_t virtualKey, std::uint16_t scanCode, std::uint32_t flags, std::uintptr_t extraInfo)
-{
-    InputRecord record;
-    record.type = INPUT_KEYBOARD;
-    record.wVk = virtualKey;
-    record.wScan = scanCode;
-    record.dwFlags = flags;
-    record.dwExtraInfo = extraInfo;
-    return record;
-}
-
 bool isLockKey(unsigned virtualKey)
 {
     return virtualKey == VK_CAPITAL || virtualKey == VK_NUMLOCK || virtualKey == VK_SCROLL;
@@ -69,22 +58,6 @@ void sendText(const std::u16string& text)
     if (posted < count) {
         injectText(text.data() + posted, count - posted);
     }
-}
-
-void lockKeyTap(unsigned virtualKey, std::uint16_t scanCode, std::uint32_t flags, bool keyDown,
-                std::uintptr_t extraInfo, InputRecord (&records)[2])
-{
-    const auto key = static_cast<std::uint16_t>(virtualKey & 0xFF);
-    const InputRecord press = keyRecord(key, scanCode, flags, extraInfo);
-    const InputRecord release = keyRecord(key, scanCode, flags | KEYEVENTF_KEYUP, extraInfo);
-    records[0] = keyDown ? release : press;
-    records[1] = keyDown ? press : release;
-}
-
-bool lockKeyTapSwitched(const InputRecord (&records)[2], unsigned injected)
-{
-    const unsigned pressAt = (records[0].dwFlags & KEYEVENTF_KEYUP) != 0 ? 1 : 0;
-    return injected > pressAt;
 }
 
 void restoreLockKey(unsigned virtualKey)

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/input_injection.h"
+#include "engine/key_records.h"
 
 // Posted in order, one character message per UTF-16 unit; nothing at all
 // for an empty text.
@@ -27,14 +28,3 @@ void restoreLockKey(unsigned virtualKey);
 // The press of a restore (its mark OwnInput::lockRestore) taken by the
 // thread: the thread's toggle, switched by it, is put back.
 void restoreArrived(unsigned virtualKey);
-
-// A press and a release of a lock key that switch its lock once and leave
-// the key as it is on the desktop: released and pressed again while it is
-// held (the user's release follows), pressed and released when it is up.
-// flags: KEYEVENTF_EXTENDEDKEY or 0; extraInfo: the mark of the injection.
-void lockKeyTap(unsigned virtualKey, std::uint16_t scanCode, std::uint32_t flags, bool keyDown,
-                std::uintptr_t extraInfo, InputRecord (&records)[2]);
-
-// Whether the press of such a tap was among the first `injected` records,
-// that is, whether the desktop's lock was switched.
-bool lockKeyTapSwitched(const InputRecord (&records)[2], unsigned injected);

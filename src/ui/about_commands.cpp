@@ -16,21 +16,6 @@ std::intptr_t sendPath(std::uint32_t message, const std::u16string& path)
 
 } // namespace
 
-AboutAction aboutActionFor(std::uintptr_t wParam)
-{
-    switch (wParam & 0xFFFF) {
-    case 1: // OK
-    case 2: // Cancel
-        return AboutAction::close;
-    case helpLinkControl:
-        return AboutAction::openHelp;
-    case moreAboutLinkControl:
-        return AboutAction::moreAbout;
-    default:
-        return AboutAction::none;
-    }
-}
-
 void openHelpPage(const std::u16string& pluginHome) { shellOpen(pluginHome + u"\\Glyphon\\help.htm"); }
 
 void openMoreAboutDocuments(const std::u16string& pluginHome)

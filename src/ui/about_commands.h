@@ -1,27 +1,14 @@
 #pragma once
-// What the About dialog does, apart from its window: which command does what,
-// and the two command links' work. Every command closes the dialog.
-#include <cstdint>
+// What the About dialog does, apart from its window: the two command links'
+// work (which command does what: ui/about_action.h). Every command closes the
+// dialog.
 #include <string>
 
-// Controls of dialog template 101.
-inline constexpr int aboutTextControl = 1001;
-inline constexpr int helpLinkControl = 1002;
-inline constexpr int moreAboutLinkControl = 1003;
+#include "ui/about_action.h"
 
 // The note lines under the command links.
 inline constexpr char16_t helpLinkNote[] = u"Open user documentation.";
 inline constexpr char16_t moreAboutLinkNote[] = u"Show change log, license and other information.";
-
-enum class AboutAction {
-    none,      // not a command of the dialog: left to the system
-    close,     // OK, Cancel (also Escape and the close box)
-    openHelp,  // "&Help"
-    moreAbout, // "&More about Glyphon"
-};
-
-// The action for WM_COMMAND's wParam: its low 16 bits are the command identifier.
-AboutAction aboutActionFor(std::uintptr_t wParam);
 
 // Asks the shell to open home + "\Glyphon\help.htm", whether it exists or not.
 void openHelpPage(const std::u16string& pluginHome);

@@ -22,18 +22,6 @@ public:
 
 } // namespace
 
-KeyDialogCommand keyDialogCommand(std::uintptr_t wParam)
-{
-    switch (wParam & 0xFFFF) {
-    case 1:
-        return KeyDialogCommand::accept;
-    case 2:
-        return KeyDialogCommand::cancel;
-    default:
-        return KeyDialogCommand::notHandled;
-    }
-}
-
 void applyKeyDialogOutcome(KeyDialogOutcome& outcome)
 {
     if (outcome.failure || outcome.result != keyDialogOk) return;

@@ -19,6 +19,7 @@
 // shown in a message box once the dialog has closed.
 #include <cstdint>
 
+#include "ui/key_dialog_command.h"
 #include "ui/key_dialog_window.h"
 
 void showGlyphonKeyDialog();
@@ -31,14 +32,6 @@ inline constexpr unsigned hotkeyControlSubclassId = 1;
 inline constexpr int keyDialogOk = 0;
 inline constexpr int keyDialogCancel = 1;
 inline constexpr int keyDialogFailed = -1; // the dialog could not be created
-
-// What the dialog procedure does with a WM_COMMAND, by the command identifier.
-enum class KeyDialogCommand {
-    notHandled, // answer FALSE
-    accept,     // keep the control's code, end with keyDialogOk
-    cancel,     // end with keyDialogCancel
-};
-KeyDialogCommand keyDialogCommand(std::uintptr_t wParam);
 
 // After the dialog closed: OK stores its code in glyphonKey and carries out
 // the activation's step for the key (engine/activation.h); anything else

@@ -2,8 +2,7 @@
 
 #include "engine/input_marks.h"
 #include "engine/key_codes.h"
-#include "engine/keyboard.h"
-#include "engine/text_output.h"
+#include "engine/key_records.h"
 
 namespace {
 
@@ -53,19 +52,4 @@ unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t
     lockKeyTap(virtualKey, static_cast<std::uint16_t>(scanCodeOf(keyFlags)), extended, keyDown,
                markOf(OwnInput::lockKeyEcho), events);
     return 2;
-}
-
-HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags)
-{
-    const bool shiftHeld = getKeyState(static_cast<int>(VK_SHIFT)) < 0;
-    const bool controlHeld = getKeyState(static_cast<int>(VK_CONTROL)) < 0;
-    const HotkeyKeyAction action = hotkeyKeyAction(virtualKey, shiftHeld, controlHeld, keyFlags);
-    if (action.kind == HotkeyKeyKind::lockKeyEcho) {
-        InputRecord events[2];
-        const bool keyDown = getAsyncKeyState(static_cast<int>(virtualKey & 0xFF)) < 0;
-        if (const unsigned count = lockKeyEcho(virtualKey, keyFlags, messageExtraInfo(), keyDown, events); count != 0) {
-            sendInput(count, events);
-        }
-    }
-    return action;
 }

@@ -50,8 +50,3 @@ bool consumesCharacterMessage(const HotkeyKeyAction& action);
 // arrived yet leaves nothing behind for the next one.
 unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t extraInfo, bool keyDown,
                      InputRecord (&events)[2]);
-
-// The subclass's handling of one key press with the platform's services:
-// Shift and Ctrl from the thread's key state, the press's extra information,
-// the lock-key echo injected. Answers what the window code still has to do.
-HotkeyKeyAction hotkeyControlKeyDown(unsigned virtualKey, std::uint32_t keyFlags);

@@ -11,11 +11,6 @@
 
 #include <exception>
 
-bool endedWithoutFile(std::int32_t showResult)
-{
-    return (static_cast<std::uint32_t>(showResult) & 0xFFFFu) == 1223u || showResult > 0;
-}
-
 ChooserOutcome chooserOutcome(std::int32_t showResult, bool userDefinitionsOn, std::optional<unsigned> selectedItem)
 {
     if (endedWithoutFile(showResult)) {

@@ -49,7 +49,10 @@ enum class ChooserOutcome {
 ChooserOutcome chooserOutcome(std::int32_t showResult, bool userDefinitionsOn, std::optional<unsigned> selectedItem);
 
 // Whether the dialog ended without a file ("None" or a cancel), so no result is read.
-bool endedWithoutFile(std::int32_t showResult);
+inline bool endedWithoutFile(std::int32_t showResult)
+{
+    return (static_cast<std::uint32_t>(showResult) & 0xFFFFu) == 1223u || showResult > 0;
+}
 
 // Carries an outcome out: the settings, loadDefinitions, or NPPM_DOOPEN and
 // the watch. path: the confirmed file (for select and edit).

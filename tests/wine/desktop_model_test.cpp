@@ -14,6 +14,7 @@
 
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_layouts.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_F(DesktopModel, ScanCodesAndKeyNames)
             if (simulated.empty()) continue;
             wchar_t name[32] = {};
             const int length = GetKeyNameTextW(static_cast<LONG>((scanCode << 16) | (extended ? 1u << 24 : 0)), name, 32);
-            EXPECT_EQ(std::wstring(simulated.begin(), simulated.end()), std::wstring(name, length > 0 ? length : 0))
+            EXPECT_EQ(wide(simulated), std::wstring(name, length > 0 ? length : 0))
                 << "scan code " << scanCode << (extended ? " extended" : "");
         }
     }

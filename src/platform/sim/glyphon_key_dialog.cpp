@@ -13,7 +13,7 @@
 #include "platform/sim/simulated_geometry.h"
 #include "ui/dialog_placement.h"
 #include "ui/glyphon_key_dialog.h"
-#include "ui/hotkey_keys.h"
+#include "ui/hotkey_control.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The engine's hook as the simulated desktop's hook.
 #include "engine/message_hook_installation.h"
 
-#include "engine/key_intake.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_hook_installation.h"
 
@@ -23,10 +22,10 @@ void resetSimulatedHookInstallation()
     messageHookRemovals = 0;
 }
 
-MessageHookHandle installMessageHook()
+MessageHookHandle installMessageHook(const EngineHook& engine)
 {
     if (refuseMessageHook) return nullptr;
-    simulatedDesktop.hook = keyboardMessageHook;
+    simulatedDesktop.hook = engine.procedure;
     ++messageHookInstalls;
     return &installedHook;
 }

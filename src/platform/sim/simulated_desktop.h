@@ -43,8 +43,6 @@ struct HookRecord {
     bool passed = false; // called through to the next hook; otherwise consumed
 };
 
-using MessageHookProcedure = std::intptr_t (*)(int code, std::uintptr_t removalFlag, HookMessage& message);
-
 struct SimulatedDesktop {
     std::deque<DeliveredMessage> postedMessages; // taken before input, as the system does
     std::deque<DeliveredMessage> input;

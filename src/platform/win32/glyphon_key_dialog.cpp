@@ -9,7 +9,7 @@
 #include "platform/win32/dialog_activation.h"
 #include "ui/dialog_placement.h"
 #include "ui/glyphon_key_dialog.h"
-#include "ui/hotkey_keys.h"
+#include "ui/hotkey_control.h"
 #include "ui/key_dialog_window.h"
 
 #include <exception>

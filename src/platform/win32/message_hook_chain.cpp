@@ -3,8 +3,7 @@
 // the next hook with the system's own arguments.
 #include "engine/message_hook_chain.h"
 
-#include "engine/key_intake.h"
-#include "platform/win32/message_hook_procedure.h"
+#include "platform/win32/message_hook_adapter.h"
 
 namespace {
 
@@ -18,19 +17,9 @@ struct HookCall {
 
 HookCall* currentCall = nullptr;
 
-// Back to Idle with nothing typed; never fails itself.
-void abandonSequence() noexcept
-{
-    sequenceActive = false;
-    try {
-        resetSequence();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
-LRESULT runEngineMessageHook(EngineMessageHook engine, int code, WPARAM wParam, LPARAM lParam)
+LRESULT runMessageHook(const EngineHook& engine, int code, WPARAM wParam, LPARAM lParam)
 {
     // Only a message being acted on may be read or changed.
     MSG* systemMessage = code == HC_ACTION ? reinterpret_cast<MSG*>(lParam) : nullptr;
@@ -44,7 +33,7 @@ LRESULT runEngineMessageHook(EngineMessageHook engine, int code, WPARAM wParam, 
         if (systemMessage != nullptr) {
             message = {systemMessage->message, systemMessage->wParam, systemMessage->lParam};
         }
-        const LRESULT result = engine(code, wParam, message);
+        const LRESULT result = engine.procedure(code, wParam, message);
         currentCall = outer;
         if (systemMessage != nullptr) {
             systemMessage->message = message.message;
@@ -54,17 +43,12 @@ LRESULT runEngineMessageHook(EngineMessageHook engine, int code, WPARAM wParam, 
         // The editor and the system must never see the failure: the message
         // goes on as it came.
         currentCall = outer;
-        abandonSequence();
+        engine.abandon();
         if (systemMessage != nullptr) {
             systemMessage->message = original;
         }
         return call.passedOn ? call.nextResult : CallNextHookEx(nullptr, code, wParam, lParam);
     }
-}
-
-LRESULT CALLBACK glyphonMessageHookProcedure(int code, WPARAM wParam, LPARAM lParam)
-{
-    return runEngineMessageHook(keyboardMessageHook, code, wParam, lParam);
 }
 
 std::intptr_t callNextHook(int code, std::uintptr_t removalFlag, HookMessage& message)

@@ -30,6 +30,7 @@
 #include "definitions/definitions_reader.h"
 #include "host/menu_table.h"
 #include "keyboard_typing.h"
+#include "platform/win32/wide_text.h"
 #include "settings/configuration_file.h"
 #include "soak_sequences.h"
 #include "test_host.h"
@@ -87,13 +88,13 @@ bool parse(int argc, wchar_t** argv, Options& options)
 
 std::u16string normalizeNfcText(const std::u16string& text)
 {
-    const std::wstring wide(text.begin(), text.end());
-    const int estimate = NormalizeString(NormalizationC, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0);
+    const std::wstring units = wide(text);
+    const int estimate = NormalizeString(NormalizationC, units.c_str(), static_cast<int>(units.size()), nullptr, 0);
     std::wstring result(static_cast<std::size_t>(estimate > 0 ? estimate : 0), L'\0');
-    const int actual = NormalizeString(NormalizationC, wide.c_str(), static_cast<int>(wide.size()), result.data(),
+    const int actual = NormalizeString(NormalizationC, units.c_str(), static_cast<int>(units.size()), result.data(),
                                        estimate);
     result.resize(static_cast<std::size_t>(actual > 0 ? actual : 0));
-    return std::u16string(result.begin(), result.end());
+    return portable(result);
 }
 
 // Takes messages until the thread's queue stays empty for a few rounds: under
@@ -244,8 +245,7 @@ int wmain(int argc, wchar_t** argv)
             }
             addTap(events, {glyphonKey, false});
             for (const SoakKey& key : sequence.keys) addTap(events, key);
-            expected += std::wstring(plain.begin(), plain.end()) +
-                        std::wstring(sequence.expected.begin(), sequence.expected.end());
+            expected += std::wstring(plain.begin(), plain.end()) + wide(sequence.expected);
             described += (described.empty() ? "" : ", ") + sequence.kind + " \"" + sequence.name + "\" after \"" +
                          plain + "\"";
             ++typedByKind[sequence.kind];

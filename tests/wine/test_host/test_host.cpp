@@ -11,6 +11,7 @@
 #include "support/editor_order.h"
 #include "plugin_function.h"
 #include "message_pump.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -161,15 +162,13 @@ std::wstring TestHost::findText() const
 
 std::filesystem::path TestHost::configurationFile() const
 {
-    return std::filesystem::path(std::wstring(configurationDirectory().begin(), configurationDirectory().end())) /
-           L"Glyphon.json";
+    return std::filesystem::path(wide(configurationDirectory())) / L"Glyphon.json";
 }
 
 std::filesystem::path TestHost::installPlugin(const std::filesystem::path& dll, const std::wstring& name,
                                               bool withShippedFiles)
 {
-    const std::u16string folderName(name.begin(), name.end());
-    const std::filesystem::path folder = root.makeFolder(u"plugins\\" + folderName);
+    const std::filesystem::path folder = root.makeFolder(u"plugins\\" + portable(name));
     const std::filesystem::path target = folder / (name + L".dll");
     std::filesystem::copy_file(dll, target, std::filesystem::copy_options::overwrite_existing);
     if (withShippedFiles) {
@@ -188,7 +187,7 @@ bool TestHost::loadPlugin(const std::wstring& name)
 {
     refusals.clear();
     const std::filesystem::path file =
-        std::filesystem::path(std::wstring(pluginHomePath().begin(), pluginHomePath().end())) / name / (name + L".dll");
+        std::filesystem::path(wide(pluginHomePath())) / name / (name + L".dll");
     const PluginFileCheck check = checkPluginFile(file);
     refusals = check.problems;
     if (!refusals.empty()) {

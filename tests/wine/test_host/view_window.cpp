@@ -4,6 +4,7 @@
 
 #include "definitions/utf8.h"
 #include "host/editor_messages.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ void ViewWindow::setText(const std::string& text)
 
 std::wstring ViewWindow::wideText() const
 {
-    const std::u16string wide = utf8ToUtf16(text());
-    return std::wstring(wide.begin(), wide.end());
+    return wide(utf8ToUtf16(text()));
 }
 
 std::vector<WPARAM> ViewWindow::keyPresses() const

@@ -1,0 +1,11 @@
+#pragma once
+// The Glyphon key dialog's commands, as its dialog procedure decides them.
+#include <cstdint>
+
+// What the dialog procedure does with a WM_COMMAND, by the command identifier.
+enum class KeyDialogCommand {
+    notHandled, // answer FALSE
+    accept,     // keep the control's code, end with keyDialogOk
+    cancel,     // end with keyDialogCancel
+};
+KeyDialogCommand keyDialogCommand(std::uintptr_t wParam);
