@@ -6,12 +6,17 @@
 
 namespace {
 
-std::size_t lastLine(const std::vector<WrittenName>& written, const std::string& name)
+std::size_t lineOf(const std::unordered_map<std::string, std::size_t>& lastLines, const std::string& name)
 {
-    for (auto it = written.rbegin(); it != written.rend(); ++it) {
-        if (it->name == name) return it->line;
-    }
-    return 0;
+    const auto found = lastLines.find(name);
+    return found == lastLines.end() ? 0 : found->second;
+}
+
+std::unordered_map<std::string, std::size_t> lastLines(const std::vector<WrittenName>& written)
+{
+    std::unordered_map<std::string, std::size_t> last;
+    for (const WrittenName& w : written) last.insert_or_assign(w.name, w.line);
+    return last;
 }
 
 // The scanner walks tokens of JSON with comments. Only the nesting and the
@@ -132,13 +137,16 @@ private:
 
 } // namespace
 
-std::size_t MemberLines::memberLine(const std::string& name) const { return lastLine(members, name); }
+std::size_t MemberLines::memberLine(const std::string& name) const { return lineOf(lastMemberLines, name); }
 
-std::size_t MemberLines::ruleLine(const std::string& name) const { return lastLine(rules, name); }
+std::size_t MemberLines::ruleLine(const std::string& name) const { return lineOf(lastRuleLines, name); }
 
 MemberLines findMemberLines(const std::string& text, const std::string& rulesMember)
 {
-    return Scanner(text, rulesMember).scan();
+    MemberLines found = Scanner(text, rulesMember).scan();
+    found.lastMemberLines = lastLines(found.members);
+    found.lastRuleLines = lastLines(found.rules);
+    return found;
 }
 
 std::vector<RepeatedName> repeatedNames(const std::vector<WrittenName>& written)

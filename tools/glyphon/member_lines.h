@@ -6,6 +6,7 @@
 // with its line, in file order, a name written twice listed twice.
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct WrittenName {
@@ -20,6 +21,11 @@ struct MemberLines {
     // The line of the member the reader keeps (the last written); 0 when the name is not written.
     std::size_t memberLine(const std::string& name) const;
     std::size_t ruleLine(const std::string& name) const;
+
+    // The last line of each name, built with the lists: a report looks up
+    // every member of a file of thousands.
+    std::unordered_map<std::string, std::size_t> lastMemberLines;
+    std::unordered_map<std::string, std::size_t> lastRuleLines;
 };
 
 // For text that the reader accepts; other text gives what could be scanned.
