@@ -37,17 +37,19 @@ FileReading readForReport(const std::string& path, const std::string& name)
 }
 
 // Why the plug-in ignores a file, in a few words; empty when it does not.
+// Only check says where members are written: type and list never look for them.
 std::string whyUnusable(const std::string& path)
 {
-    const FileReading file = readForReport(path, path);
-    if (!file.opened) return "cannot be read";
-    if (file.document.is_discarded()) {
-        if (!file.syntaxError) return "is not valid JSON";
-        if (!file.syntaxError->positioned) return "is not valid JSON (" + file.syntaxError->why + ")";
-        return "is not valid JSON (line " + std::to_string(file.syntaxError->line) + ", column " +
-               std::to_string(file.syntaxError->column) + ": " + file.syntaxError->why + ")";
+    const DefinitionsText read = readDefinitionsText(path);
+    if (!read.opened) return "cannot be read";
+    if (read.document.is_discarded()) {
+        const std::optional<JsonSyntaxError> syntaxError = findJsonSyntaxError(read.text);
+        if (!syntaxError) return "is not valid JSON";
+        if (!syntaxError->positioned) return "is not valid JSON (" + syntaxError->why + ")";
+        return "is not valid JSON (line " + std::to_string(syntaxError->line) + ", column " +
+               std::to_string(syntaxError->column) + ": " + syntaxError->why + ")";
     }
-    if (!file.document.is_object()) return "has " + jsonTypeName(file.document) + " at the top level, not an object";
+    if (!read.document.is_object()) return "has " + jsonTypeName(read.document) + " at the top level, not an object";
     return "";
 }
 

@@ -31,9 +31,12 @@ public:
             const char c = text[at];
             if (c == '"') {
                 const std::size_t line = currentLine;
-                const std::string name = readString();
-                if (isName()) nameRead(name, line);
-                else valueBegins();
+                if (isName()) {
+                    nameRead(readName(), line);
+                } else {
+                    skipString();
+                    valueBegins();
+                }
                 previous = '"';
                 continue;
             }
@@ -107,14 +110,21 @@ private:
         return false;
     }
 
-    // The string at the quote, decoded; the scanner stands after it.
-    std::string readString()
+    // Past the string at the quote, undecoded: values are only skipped.
+    void skipString()
     {
-        const std::size_t begin = at++;
+        ++at;
         while (at < text.size() && text[at] != '"' && text[at] != '\n') {
             at += text[at] == '\\' ? 2 : 1;
         }
         if (at < text.size() && text[at] == '"') ++at;
+    }
+
+    // The name at the quote, decoded; the scanner stands after it.
+    std::string readName()
+    {
+        const std::size_t begin = at;
+        skipString();
         const nlohmann::json decoded = nlohmann::json::parse(text.substr(begin, at - begin), nullptr, false);
         return decoded.is_string() ? decoded.get<std::string>() : std::string();
     }
