@@ -9,6 +9,7 @@
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
 #include "help_page.h"
+#include "member_lines.h"
 #include "plugin_bridge.h"
 #include "unicode_characters.h"
 
@@ -29,16 +30,14 @@ bool readFile(const std::string& path, std::string& text)
     return true;
 }
 
-// The rule characters in the order the file writes them (the table itself
-// is ordered by the characters' code units).
+// The rule characters in the order the file writes them, a name written
+// twice at both places (the table itself is ordered by the characters' code units).
 std::vector<std::u16string> rulesInFileOrder(const std::string& definitionsText)
 {
     std::vector<std::u16string> order;
-    const auto document = nlohmann::ordered_json::parse(definitionsText, nullptr, false, true);
-    if (!document.is_object()) return order;
-    const auto rules = document.find(implicitCombiningRulesMember);
-    if (rules == document.end() || !rules->is_object()) return order;
-    for (auto it = rules->begin(); it != rules->end(); ++it) order.push_back(utf8ToUtf16(it.key()));
+    for (const WrittenName& rule : findMemberLines(definitionsText, implicitCombiningRulesMember).rules) {
+        order.push_back(utf8ToUtf16(rule.name));
+    }
     return order;
 }
 
