@@ -29,7 +29,7 @@ struct FileReading {
 };
 
 // A file as the reader gave it: its document, and from the text it read
-// where the text is invalid or where each member of the rules is written.
+// where the text is invalid, or where each member and each rule is written.
 FileReading fileReading(std::string name, bool opened, nlohmann::json document, const std::string& text);
 
 struct CheckFacts {
