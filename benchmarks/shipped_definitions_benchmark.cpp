@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "definitions/combining_rules_builder.h"
@@ -15,6 +14,7 @@
 #include "definitions/utf8.h"
 #include "engine/definitions_walk.h"
 #include "engine/implicit_combiner.h"
+#include "shipped_without_emoji.h"
 
 namespace {
 
@@ -23,17 +23,12 @@ std::u16string shippedDefaultFile()
     return utf8ToUtf16(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc");
 }
 
-// The shipped file as it was before its emoji: the same text without the
-// lines that hold them, in a file of its own.
+// The shipped file as it was before its emoji, in a file of its own.
 std::u16string shippedDefaultFileWithoutEmoji()
 {
     static const std::string path = [] {
-        std::ifstream in(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc", std::ios::binary);
         const auto made = (std::filesystem::temp_directory_path() / "glyphon-default-without-emoji.jsonc").string();
-        std::ofstream out(made, std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("    \"::", 0) != 0) out << line << '\n';
-        }
+        writeShippedFileWithoutEmoji(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc", made);
         return made;
     }();
     return utf8ToUtf16(path);

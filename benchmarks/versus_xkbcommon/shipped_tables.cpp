@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "definitions/definitions_reader.h"
+#include "../shipped_without_emoji.h"
 #include "sequence_notation.h"
 
 namespace {
@@ -24,12 +25,7 @@ ShippedTables build()
     const auto folder = std::filesystem::temp_directory_path() / "glyphon-versus-xkbcommon";
     std::filesystem::create_directories(folder);
     tables.withoutEmoji = (folder / "glyphon-default-without-emoji.jsonc").string();
-    std::ifstream in(tables.withEmoji, std::ios::binary);
-    std::ofstream out(tables.withoutEmoji, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("    \"::", 0) != 0) out << line << '\n';
-    }
-    out.close();
+    writeShippedFileWithoutEmoji(tables.withEmoji, tables.withoutEmoji);
     std::ifstream shipped(tables.withEmoji, std::ios::binary);
     const nlohmann::json document = parseDefinitions(shipped);
     if (!document.is_object()) throw std::runtime_error("cannot read " + tables.withEmoji);

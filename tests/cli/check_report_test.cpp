@@ -1,6 +1,7 @@
 // What `glyphon check` says about the facts the plug-in's code establishes.
 #include "check_report.h"
 
+#include "definitions/definitions_merge.h"
 #include "definitions/definitions_reader.h"
 
 #include <gtest/gtest.h>
@@ -39,17 +40,15 @@ const json rules = {{"'", {"\xCC\x81", "\xCC\x8B", true, false}}};
 json mergedDocument(const CheckFacts& facts)
 {
     json merged = facts.defaults.document;
-    merged.update(facts.user->document);
+    json user = facts.user->document;
+    mergeUserDefinitions(merged, std::move(user));
     return merged;
 }
 
 // A file read from its text as the tool reads one: the plug-in's reader, then where each member is written.
 FileReading fromText(const std::string& name, const std::string& text)
 {
-    FileReading file = reading(name, parseDefinitions(text));
-    if (file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(text);
-    if (file.document.is_object()) file.lines = findMemberLines(text, "implicit combining rules");
-    return file;
+    return fileReading(name, true, parseDefinitions(text), text);
 }
 
 TEST(CheckReport, AGoodFileGivesOnlyTheSummary)

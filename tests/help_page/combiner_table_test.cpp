@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // The rules of the fixtures below, in an order of the file that is not the
@@ -88,7 +90,9 @@ class CombinerRows : public testing::Test {
 protected:
     std::vector<CombinerRow> rowsWith(const std::string& definitions)
     {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "glyphon-combiner-table-test.jsonc";
+        // A name of this process's own: ctest runs the cases side by side.
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("glyphon-combiner-table-test-" + std::to_string(getpid()) + ".jsonc");
         std::ofstream(file, std::ios::binary) << "{" << definitions << rulesMember << "\n}\n";
         const bool loaded = loadDefinitionsFrom(file.string(), std::nullopt).defaultOpened;
         std::filesystem::remove(file);

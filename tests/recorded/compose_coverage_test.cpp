@@ -165,15 +165,7 @@ std::string family(char32_t c)
     return "other";
 }
 
-class ComposeCoverage : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(shipped::loadDefaults()); }
-    void TearDown() override
-    {
-        resetEngineState();
-        clearRecordedInput();
-    }
-};
+class ComposeCoverage : public shipped::DefaultsInForce {};
 
 struct Coverage {
     std::size_t counted = 0;

@@ -155,15 +155,8 @@ std::u16string typedByTheTool(const std::vector<std::u16string>& tokens)
     return typed;
 }
 
-class DocumentedExamples : public testing::Test {
+class DocumentedExamples : public shipped::DefaultsInForce {
 protected:
-    void SetUp() override { ASSERT_TRUE(shipped::loadDefaults()); }
-    void TearDown() override
-    {
-        resetEngineState();
-        clearRecordedInput();
-    }
-
     void expectTrue(const std::string& document, const std::vector<Example>& examples)
     {
         ASSERT_FALSE(examples.empty()) << document << ": no examples found; has their form changed?";

@@ -19,15 +19,7 @@ namespace {
 
 const char* const emojiTestFile = "/usr/share/unicode/emoji/emoji-test.txt";
 
-class ShippedEmoji : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(shipped::loadDefaults()); }
-    void TearDown() override
-    {
-        resetEngineState();
-        clearRecordedInput();
-    }
-};
+class ShippedEmoji : public shipped::DefaultsInForce {};
 
 std::vector<std::u16string> characterTokens(const std::string& text)
 {
@@ -37,16 +29,6 @@ std::vector<std::u16string> characterTokens(const std::string& text)
         appendUtf16(tokens.back(), c);
     }
     return tokens;
-}
-
-std::string joined(const std::vector<std::u16string>& tokens)
-{
-    std::string out;
-    for (const auto& token : tokens) {
-        if (!out.empty()) out += ' ';
-        out += toUtf8(token);
-    }
-    return out;
 }
 
 // ---- rule characters stay as quick as they were
@@ -79,14 +61,14 @@ TEST_F(ShippedEmoji, RuleCharacterThenLetterTypesAtOnceAsBefore)
     dropShortcodes();
     for (const auto& pair : pairs) {
         const shipped::Typed typed = shipped::type(pair);
-        ASSERT_EQ(typed.tokensTaken, 2u) << joined(pair) << " waited even without the emoji";
-        before[joined(pair)] = typed.text;
+        ASSERT_EQ(typed.tokensTaken, 2u) << shipped::joined(pair) << " waited even without the emoji";
+        before[shipped::joined(pair)] = typed.text;
     }
     ASSERT_TRUE(shipped::loadDefaults());
     for (const auto& pair : pairs) {
         const shipped::Typed typed = shipped::type(pair);
-        EXPECT_EQ(typed.tokensTaken, 2u) << joined(pair) << " waits for more keys";
-        EXPECT_EQ(hexUnits(typed.text), hexUnits(before[joined(pair)])) << joined(pair);
+        EXPECT_EQ(typed.tokensTaken, 2u) << shipped::joined(pair) << " waits for more keys";
+        EXPECT_EQ(hexUnits(typed.text), hexUnits(before[shipped::joined(pair)])) << shipped::joined(pair);
     }
 }
 
@@ -103,8 +85,8 @@ TEST_F(ShippedEmoji, DefinitionsThatBeginWithAColonStay)
     };
     for (const auto& c : cases) {
         const shipped::Typed typed = shipped::type(c.tokens);
-        EXPECT_EQ(typed.tokensTaken, c.tokens.size()) << joined(c.tokens);
-        EXPECT_EQ(toUtf8(typed.text), c.typed) << joined(c.tokens);
+        EXPECT_EQ(typed.tokensTaken, c.tokens.size()) << shipped::joined(c.tokens);
+        EXPECT_EQ(toUtf8(typed.text), c.typed) << shipped::joined(c.tokens);
     }
     EXPECT_EQ(shipped::type({u":", u":"}).tokensTaken, 0u) << ": : no longer types at once";
 }
@@ -193,8 +175,9 @@ TEST_F(ShippedEmoji, EveryEmojiOfTheDataTypesFromItsShortName)
         ASSERT_TRUE(name) << "line " << row.line << ": \"" << row.name << "\" holds a letter the fold does not know";
         const std::vector<std::u16string> tokens = characterTokens("::" + *name + ":");
         const shipped::Typed typed = shipped::type(tokens);
-        EXPECT_EQ(typed.tokensTaken, tokens.size()) << joined(tokens) << " (line " << row.line << ")";
-        EXPECT_EQ(hexUnits(typed.text), hexUnits(utf8ToUtf16(row.text))) << joined(tokens) << " (line " << row.line << ")";
+        EXPECT_EQ(typed.tokensTaken, tokens.size()) << shipped::joined(tokens) << " (line " << row.line << ")";
+        EXPECT_EQ(hexUnits(typed.text), hexUnits(utf8ToUtf16(row.text)))
+            << shipped::joined(tokens) << " (line " << row.line << ")";
     }
 }
 

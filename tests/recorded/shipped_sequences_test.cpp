@@ -16,25 +16,7 @@
 
 namespace {
 
-std::string joined(const std::vector<std::u16string>& tokens)
-{
-    std::string out;
-    for (const auto& token : tokens) {
-        if (!out.empty()) out += ' ';
-        out += token == u"\r" ? std::string("Enter") : token == u" " ? std::string("Space") : toUtf8(token);
-    }
-    return out;
-}
-
-class ShippedDefaults : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(shipped::loadDefaults()); }
-    void TearDown() override
-    {
-        resetEngineState();
-        clearRecordedInput();
-    }
-};
+class ShippedDefaults : public shipped::DefaultsInForce {};
 
 struct Promise {
     std::vector<std::string> keys; // as typed after the Glyphon key
@@ -55,9 +37,9 @@ TEST_P(ShippedPromise, TypesWhatTheCommentsSay)
         tokens.push_back(key == "Enter" ? u"\r" : key == "Space" ? u" " : utf8ToUtf16(key));
     }
     const shipped::Typed typed = shipped::type(tokens);
-    ASSERT_EQ(typed.tokensTaken, tokens.size()) << joined(tokens) << ": the sequence did not end with its last key";
+    ASSERT_EQ(typed.tokensTaken, tokens.size()) << shipped::joined(tokens) << ": the sequence did not end with its last key";
     const std::u16string expected = utf8ToUtf16(GetParam().typed);
-    EXPECT_EQ(hexUnits(typed.text), hexUnits(expected)) << joined(tokens) << " typed " << toUtf8(typed.text);
+    EXPECT_EQ(hexUnits(typed.text), hexUnits(expected)) << shipped::joined(tokens) << " typed " << toUtf8(typed.text);
 }
 
 const Promise promises[] = {
@@ -349,9 +331,9 @@ TEST_F(ShippedDefaults, NoDefinitionHidesACombination)
             if (isSingleCharacter(made) && made != base) {
                 ++single;
                 const auto first = concat(marks, {base});
-                EXPECT_EQ(hexUnits(shipped::typedText(first)), hexUnits(made)) << joined(first);
+                EXPECT_EQ(hexUnits(shipped::typedText(first)), hexUnits(made)) << shipped::joined(first);
                 const auto after = concat(concat({base}, marks), {u"\r"});
-                EXPECT_EQ(hexUnits(shipped::typedText(after)), hexUnits(made)) << joined(after);
+                EXPECT_EQ(hexUnits(shipped::typedText(after)), hexUnits(made)) << shipped::joined(after);
             }
             for (std::size_t j = 0; j < forms.size(); ++j) {
                 const auto both = concat(marks, forms[j].tokens);
@@ -359,7 +341,7 @@ TEST_F(ShippedDefaults, NoDefinitionHidesACombination)
                 if (!isSingleCharacter(made2) || made2 == made || made2 == base) continue;
                 if (combinedAlone(concat(forms[j].tokens, {base})) == made2) continue; // one mark did it
                 Ways& ways = twoMarks[made2];
-                if (ways.example.empty()) ways.example = joined(concat(both, {base}));
+                if (ways.example.empty()) ways.example = shipped::joined(concat(both, {base}));
                 ways.marksFirst = ways.marksFirst || shipped::typedText(concat(both, {base})) == made2;
                 ways.baseFirst = ways.baseFirst || shipped::typedText(concat(concat({base}, both), {u"\r"})) == made2;
             }
@@ -486,8 +468,8 @@ TEST_F(ShippedDefaults, EveryExampleInTheCommentsTypesWhatItShows)
     for (const Example& example : examples) {
         ASSERT_FALSE(example.tokens.empty()) << example.line;
         const shipped::Typed typed = shipped::type(example.tokens);
-        EXPECT_EQ(typed.tokensTaken, example.tokens.size()) << joined(example.tokens) << " in: " << example.line;
-        EXPECT_EQ(toUtf8(typed.text), example.typed) << joined(example.tokens) << " in: " << example.line;
+        EXPECT_EQ(typed.tokensTaken, example.tokens.size()) << shipped::joined(example.tokens) << " in: " << example.line;
+        EXPECT_EQ(toUtf8(typed.text), example.typed) << shipped::joined(example.tokens) << " in: " << example.line;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Test helpers for the files that ship in dist/Glyphon/: reading one, putting
-// the default file in force as the loader does, and typing a sequence of
-// tokens through the sequence engine (for test programs linked with the
-// recording injection).
+// the default file in force as the loader does (and a fixture that does it),
+// and typing a sequence of tokens through the sequence engine (for test
+// programs linked with the recording injection).
 #include "definitions/combining_rules_builder.h"
 #include "definitions/definitions_file.h"
 #include "definitions/definitions_merge.h"
@@ -11,7 +11,10 @@
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
 #include "platform/sim/recorded_input.h"
+#include "settings/text_conversion.h"
 #include "support/engine_state.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -77,5 +80,29 @@ inline std::u16string typedText(const std::vector<std::u16string>& tokens)
     const Typed typed = type(tokens);
     return typed.tokensTaken == tokens.size() ? typed.text : std::u16string();
 }
+
+// The tokens of a sequence for a message, one space between them; Enter
+// and Space by name.
+inline std::string joined(const std::vector<std::u16string>& tokens)
+{
+    std::string out;
+    for (const auto& token : tokens) {
+        if (!out.empty()) out += ' ';
+        out += token == u"\r" ? std::string("Enter") : token == u" " ? std::string("Space") : toUtf8(token);
+    }
+    return out;
+}
+
+// A fixture with the default file in force, and the engine and the recorded
+// input cleared after each test.
+class DefaultsInForce : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadDefaults()); }
+    void TearDown() override
+    {
+        resetEngineState();
+        clearRecordedInput();
+    }
+};
 
 } // namespace shipped

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_marks.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_layouts.h"
 #include "platform/win32/wide_text.h"
@@ -108,28 +109,38 @@ void pumpUntilQuiet()
     }
 }
 
+// A key of the standard layout as the system's input record, with its scan code and extended flag.
+INPUT realKeyInput(unsigned virtualKey, bool down, ULONG_PTR extraInfo = 0)
+{
+    const SimulatedKey key = standardKey(virtualKey);
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key.virtualKey);
+    input.ki.wScan = static_cast<WORD>(key.scanCode);
+    input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    input.ki.dwExtraInfo = extraInfo;
+    return input;
+}
+
 void sendReal(const Event& event)
 {
     INPUT input{};
-    input.type = INPUT_KEYBOARD;
     if (event.virtualKey == 0) {
+        input.type = INPUT_KEYBOARD;
         input.ki.wScan = event.unit;
         input.ki.dwFlags = KEYEVENTF_UNICODE | (event.down ? 0 : KEYEVENTF_KEYUP);
     } else {
-        const SimulatedKey key = standardKey(event.virtualKey);
-        input.ki.wVk = static_cast<WORD>(key.virtualKey);
-        input.ki.wScan = static_cast<WORD>(key.scanCode);
-        input.ki.dwFlags = (event.down ? 0 : KEYEVENTF_KEYUP) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+        input = realKeyInput(event.virtualKey, event.down);
     }
     SendInput(1, &input, sizeof input);
     pumpUntilQuiet();
 }
 
-void focusRealWindow()
+void focusRealWindow(HWND window)
 {
-    for (int attempt = 0; attempt < 20 && (GetForegroundWindow() != realWindow || GetFocus() != realWindow); ++attempt) {
-        SetForegroundWindow(realWindow);
-        SetFocus(realWindow);
+    for (int attempt = 0; attempt < 20 && (GetForegroundWindow() != window || GetFocus() != window); ++attempt) {
+        SetForegroundWindow(window);
+        SetFocus(window);
         pumpUntilQuiet();
     }
 }
@@ -137,7 +148,7 @@ void focusRealWindow()
 std::vector<Seen> typeOnTheSystem(const Scenario& scenario)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        focusRealWindow();
+        focusRealWindow(realWindow);
         realTranscript.clear();
         realWindowLostFocus = false;
         for (const Event& event : scenario) sendReal(event);
@@ -427,30 +438,14 @@ std::intptr_t queuedSimulatedHook(int code, std::uintptr_t removal, HookMessage&
     return callNextHook(code, removal, message);
 }
 
-INPUT queuedInput(const QueuedEvent& event)
-{
-    const SimulatedKey key = standardKey(event.virtualKey);
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = static_cast<WORD>(key.virtualKey);
-    input.ki.wScan = static_cast<WORD>(key.scanCode);
-    input.ki.dwFlags = (event.down ? 0 : KEYEVENTF_KEYUP) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
-    input.ki.dwExtraInfo = event.extraInfo;
-    return input;
-}
-
 QueuedRun typeQueuedOnTheSystem(HWND window, const std::vector<QueuedEvent>& events)
 {
-    for (int attempt = 0; attempt < 20 && (GetForegroundWindow() != window || GetFocus() != window); ++attempt) {
-        SetForegroundWindow(window);
-        SetFocus(window);
-        pumpUntilQuiet();
-    }
+    focusRealWindow(window);
     realQueued = {};
     queuedActed = false;
     realQueuedRecording = true;
     std::vector<INPUT> inputs;
-    for (const QueuedEvent& event : events) inputs.push_back(queuedInput(event));
+    for (const QueuedEvent& event : events) inputs.push_back(realKeyInput(event.virtualKey, event.down, event.extraInfo));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     pumpUntilQuiet();
     realQueuedRecording = false;
@@ -477,7 +472,7 @@ QueuedRun typeQueuedOnTheSimulation(const std::vector<QueuedEvent>& events, bool
 
 TEST_F(DesktopModel, QueuedKeysPostedMessagesAndExtraInformation)
 {
-    constexpr ULONG_PTR mark = 0x476C7970686F6E02ull;
+    constexpr ULONG_PTR mark = markOf(OwnInput::lockRestore);
     struct QueuedCase {
         const char* name;
         std::vector<QueuedEvent> events;

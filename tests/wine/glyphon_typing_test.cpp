@@ -132,10 +132,7 @@ TEST_F(GlyphonTyping, AKeyCarryingThePluginsMarkPassesTheDllUnexamined)
         ASSERT_TRUE(testHost.focusView(0));
         testHost.view(0).setText("");
         testHost.view(0).clearRecords();
-        INPUT insert[2] = {keyInput(VK_INSERT, false), keyInput(VK_INSERT, true)};
-        for (INPUT& event : insert) event.ki.dwExtraInfo = row.extraInfo;
-        SendInput(2, insert, sizeof(INPUT));
-        pumpUntilQuiet();
+        tapMarked(VK_INSERT, row.extraInfo);
         typeCharacters(L"ss"); // a definition of the default file, complete when typed
         EXPECT_EQ(testHost.view(0).wideText(), row.startsASequence ? L"\u00DF" : L"ss") << row.name;
         EXPECT_EQ(ownKeyPresses(testHost.view(0).keyMessages),

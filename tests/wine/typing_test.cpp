@@ -322,12 +322,6 @@ TEST_F(RealTyping, KeysWaitingInTheQueueArriveInOrderAfterTheTextBeforeThem)
 // program's extra information is the user's.
 TEST_F(RealTyping, AKeyWithThePluginsMarkPassesUnexamined)
 {
-    const auto sendMarked = [](WORD key, ULONG_PTR extraInfo) {
-        INPUT events[2] = {keyInput(key, false), keyInput(key, true)};
-        for (INPUT& event : events) event.ki.dwExtraInfo = extraInfo;
-        SendInput(2, events, sizeof(INPUT));
-        pumpUntilQuiet();
-    };
     const struct {
         const char* name;
         ULONG_PTR extraInfo;
@@ -341,7 +335,7 @@ TEST_F(RealTyping, AKeyWithThePluginsMarkPassesUnexamined)
     for (const auto& row : rows) {
         bool started = !row.starts;
         typeScenario([&] {
-            sendMarked(VK_INSERT, row.extraInfo);
+            tapMarked(VK_INSERT, row.extraInfo);
             started = sequenceActive;
             typeCharacters(L"e'");
         });

@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+FileReading fileReading(std::string name, bool opened, nlohmann::json document, const std::string& text)
+{
+    FileReading file;
+    file.name = std::move(name);
+    file.opened = opened;
+    file.document = std::move(document);
+    if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(text);
+    if (file.document.is_object()) file.lines = findMemberLines(text, implicitCombiningRulesMember);
+    return file;
+}
+
 namespace {
 
 enum FileIndex { defaultsFile = 0, userFile = 1 };

@@ -28,6 +28,10 @@ struct FileReading {
     MemberLines lines;                        // where each member is written, when valid
 };
 
+// A file as the reader gave it: its document, and from the text it read
+// where the text is invalid, or where each member and each rule is written.
+FileReading fileReading(std::string name, bool opened, nlohmann::json document, const std::string& text);
+
 struct CheckFacts {
     FileReading defaults;
     std::optional<FileReading> user;

@@ -27,13 +27,7 @@ namespace {
 FileReading readForReport(const std::string& path, const std::string& name)
 {
     DefinitionsText read = readDefinitionsText(path);
-    FileReading file;
-    file.name = name;
-    file.opened = read.opened;
-    file.document = std::move(read.document);
-    if (file.opened && file.document.is_discarded()) file.syntaxError = findJsonSyntaxError(read.text);
-    if (file.document.is_object()) file.lines = findMemberLines(read.text, implicitCombiningRulesMember);
-    return file;
+    return fileReading(name, read.opened, std::move(read.document), read.text);
 }
 
 // Why the plug-in ignores a file, in a few words; empty when it does not.

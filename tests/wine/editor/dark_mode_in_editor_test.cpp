@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_messages.h"
 #include "in_editor.h"
 #include "screen_contrast.h"
 
@@ -70,7 +71,8 @@ protected:
         ASSERT_NE(config.find("<GUIConfig name=\"DarkMode\" enable=\"no\""), std::string::npos);
         installation.write(L"config.xml", withDarkMode(config, dark));
         start();
-        ASSERT_EQ(editor->ask(L"send\t2131\t0\t0"), dark ? L"1" : L"0") << "NPPM_ISDARKMODEENABLED";
+        ASSERT_EQ(editor->ask(L"send\t" + std::to_wstring(NPPM_ISDARKMODEENABLED) + L"\t0\t0"), dark ? L"1" : L"0")
+            << "NPPM_ISDARKMODEENABLED";
     }
 
     void checkEveryDialog(bool dark)

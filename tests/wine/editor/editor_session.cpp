@@ -126,17 +126,17 @@ EditorInstallation::EditorInstallation(const std::wstring& name) : root(folderFr
     std::filesystem::copy(pristineEditorFolder(), root, std::filesystem::copy_options::recursive);
 }
 
-std::string EditorInstallation::read(const std::filesystem::path& relative) const
+std::string EditorInstallation::read(const std::filesystem::path& path) const
 {
-    std::ifstream file(root / relative, std::ios::binary);
+    std::ifstream file(root / path, std::ios::binary); // a whole path stays as it is
     if (!file) return "(none)";
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-void EditorInstallation::write(const std::filesystem::path& relative, const std::string& bytes) const
+void EditorInstallation::write(const std::filesystem::path& path, const std::string& bytes) const
 {
-    std::filesystem::create_directories((root / relative).parent_path());
-    std::ofstream(root / relative, std::ios::binary | std::ios::trunc) << bytes;
+    std::filesystem::create_directories((root / path).parent_path());
+    std::ofstream(root / path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::vector<std::string> EditorInstallation::probeCalls() const

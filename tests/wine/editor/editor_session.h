@@ -23,9 +23,9 @@ public:
     const std::filesystem::path& folder() const { return root; }
     std::filesystem::path pluginFolder() const { return root / L"plugins" / L"Glyphon"; }
     std::filesystem::path configurationFile() const { return root / L"plugins" / L"Config" / L"Glyphon.json"; }
-    // The file's bytes, or "(none)".
-    std::string read(const std::filesystem::path& relative) const;
-    void write(const std::filesystem::path& relative, const std::string& bytes) const;
+    // The file's bytes, or "(none)"; a path relative to the folder, or a whole one into it.
+    std::string read(const std::filesystem::path& path) const;
+    void write(const std::filesystem::path& path, const std::string& bytes) const;
     // The probe's record of the host's calls, one a line.
     std::vector<std::string> probeCalls() const;
 

@@ -52,7 +52,7 @@ TEST_F(KeyDialogInEditor, NewKeyIsUsedAtOnceAndKeptAtTheNextStart)
     EXPECT_EQ(editor->ask(L"overtype"), L"1") << "Insert is the editor's own key again";
     editor->tap(VK_INSERT);
     exitEditor(true);
-    EXPECT_EQ(installation.read(L"plugins\\Config\\Glyphon.json"), f9Configuration);
+    EXPECT_EQ(installation.read(installation.configurationFile()), f9Configuration);
 
     start();
     EXPECT_TRUE(enabledChecked());

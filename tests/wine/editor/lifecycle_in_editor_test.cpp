@@ -20,16 +20,16 @@ class LifecycleInEditor : public InEditor {};
 TEST_F(LifecycleInEditor, ExitThroughTheMenuWritesTheConfigurationAndTheNextStartRestoresIt)
 {
     start();
-    EXPECT_EQ(installation.read(L"plugins\\Config\\Glyphon.json"), "(none)");
+    EXPECT_EQ(installation.read(installation.configurationFile()), "(none)");
     chooseEnabled(true);
     exitEditor();
-    EXPECT_EQ(installation.read(L"plugins\\Config\\Glyphon.json"), enabledConfiguration);
+    EXPECT_EQ(installation.read(installation.configurationFile()), enabledConfiguration);
 
     start();
     EXPECT_TRUE(enabledChecked()) << "the stored state is restored at start";
     editor->typeKeys(L"\x01ss");
     EXPECT_EQ(editor->waitForAnswer(L"text", L"\u00DF"), L"\u00DF");
     exitEditor(true);
-    EXPECT_EQ(installation.read(L"plugins\\Config\\Glyphon.json"), enabledConfiguration)
+    EXPECT_EQ(installation.read(installation.configurationFile()), enabledConfiguration)
         << "an unchanged state is written back byte for byte";
 }

@@ -26,7 +26,7 @@ TEST_F(UserDefinitionsInEditor, FileChosenInTheChooserIsUsedAtOnce)
     editor->typeKeys(L"\x01qq\x01ss");
     EXPECT_EQ(editor->waitForAnswer(L"text", L"\u01EB\u00DF"), L"\u01EB\u00DF");
     exitEditor(true);
-    const std::string configuration = installation.read(L"plugins\\Config\\Glyphon.json");
+    const std::string configuration = installation.read(installation.configurationFile());
     EXPECT_NE(configuration.find("    \"UserDefinitionsEnabled\": true"), std::string::npos) << configuration;
     EXPECT_NE(configuration.find("mine.jsonc\""), std::string::npos) << configuration;
 }

@@ -43,6 +43,14 @@ void tap(WORD virtualKey)
     sendKey(virtualKey, true);
 }
 
+void tapMarked(WORD virtualKey, ULONG_PTR extraInfo)
+{
+    INPUT events[2] = {keyInput(virtualKey, false), keyInput(virtualKey, true)};
+    for (INPUT& event : events) event.ki.dwExtraInfo = extraInfo;
+    SendInput(2, events, sizeof(INPUT));
+    pumpUntilQuiet();
+}
+
 void typeCharacters(const std::wstring& characters)
 {
     for (const wchar_t character : characters) {

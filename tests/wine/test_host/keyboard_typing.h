@@ -12,6 +12,9 @@
 INPUT keyInput(WORD virtualKey, bool release);
 void sendKey(WORD virtualKey, bool release);
 void tap(WORD virtualKey);
+// A press and release with this extra information (the plug-in's mark or
+// another program's), injected by one SendInput.
+void tapMarked(WORD virtualKey, ULONG_PTR extraInfo);
 // Taps the keys of US-layout characters, with Shift where a character needs it.
 void typeCharacters(const std::wstring& characters);
 // Lets go of every modifier a failed step may have left down.

@@ -16,6 +16,7 @@
 #include "host/host_context.h"
 #include "host/menu_table.h"
 #include "probe_answers.h"
+#include "probe_messages.h"
 #include "probe_protocol.h"
 
 namespace {
@@ -120,10 +121,10 @@ extern "C" __declspec(dllexport) void beNotified(NMHDR* header)
         return; // the views' own notifications (SCN_...) are not the host's
     }
     logProbeCall(describeNotification(probeHost(), header->code, header->idFrom));
-    if (header->code == probeReadyCode && probeWindow == nullptr) {
+    if (header->code == NPPN_READY && probeWindow == nullptr) {
         makeProbeWindow();
     }
-    if (header->code == probeShutdownCode && probeWindow != nullptr) {
+    if (header->code == NPPN_SHUTDOWN && probeWindow != nullptr) {
         DestroyWindow(probeWindow);
         probeWindow = nullptr;
     }

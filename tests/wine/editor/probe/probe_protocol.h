@@ -1,7 +1,7 @@
 #pragma once
 // What the editor probe and the tests that ask it agree on: the probe's window
-// class, the tags of questions and answers, and the host's notification codes
-// the probe acts on itself.
+// class, the tags of questions and answers, and the message that keeps the
+// editor busy.
 #include <windows.h>
 
 #include <string>
@@ -10,8 +10,6 @@
 inline constexpr wchar_t probeWindowClass[] = L"GlyphonEditorProbe";
 inline constexpr ULONG_PTR probeQuestionTag = 0x47505251; // "GPRQ"
 inline constexpr ULONG_PTR probeAnswerTag = 0x47505241;   // "GPRA"
-inline constexpr UINT probeReadyCode = 1001;              // NPPN_READY: the window is made
-inline constexpr UINT probeShutdownCode = 1009;           // NPPN_SHUTDOWN: the window goes
 // Posted to the probe's window: the editor's thread sleeps wParam milliseconds
 // in it, busy as with a large file or a save, while input waits in its queue.
 inline constexpr UINT probeBusyMessage = WM_APP + 0x47;
