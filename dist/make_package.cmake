@@ -8,6 +8,11 @@ file(MAKE_DIRECTORY ${PACKAGE_DIR})
 file(COPY ${DLL} ${TOOL} ${FILES} DESTINATION ${PACKAGE_DIR})
 get_filename_component(dll_name ${DLL} NAME)
 get_filename_component(tool_name ${TOOL} NAME)
+# strip writes a fresh PE time stamp, or SOURCE_DATE_EPOCH's when the
+# environment holds it: the configured time, whatever the shell building holds.
+if(NOT SOURCE_DATE_EPOCH STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
+endif()
 foreach(binary ${dll_name} ${tool_name})
   execute_process(COMMAND ${STRIP} --strip-all ${PACKAGE_DIR}/${binary} RESULT_VARIABLE failed)
   if(failed)

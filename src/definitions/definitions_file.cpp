@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <istream>
 #include <string>
 #include <system_error>
 
 #include "definitions/definitions_reader.h"
 #include "host/filesystem_path.h"
+#include "settings/whole_text.h"
 
 std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
 {
@@ -32,20 +32,6 @@ std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path)
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     const std::string text = readWholeText(stream, error ? 0 : static_cast<std::size_t>(size));
     return parseDefinitions(std::string_view(text));
-}
-
-std::string readWholeText(std::istream& stream, std::size_t expectedSize)
-{
-    std::string text(expectedSize, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    // Text mode reads fewer characters than the bytes where lines end in
-    // CR LF; a file that grew after its size was taken is read on to its end.
-    char more[4096];
-    while (stream.read(more, sizeof more), stream.gcount() > 0) {
-        text.append(more, static_cast<std::size_t>(stream.gcount()));
-    }
-    return text;
 }
 
 std::u16string defaultDefinitionsPath(const std::u16string& pluginHome)

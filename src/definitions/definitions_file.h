@@ -1,8 +1,6 @@
 #pragma once
 // Definitions files by path: opening and reading one in the platform's text
 // mode (on Windows each CR LF reads as LF), and where the default file lies.
-#include <cstddef>
-#include <istream>
 #include <optional>
 #include <string>
 
@@ -12,11 +10,6 @@
 // that path, an empty path, a path holding U+0000); otherwise the file's parse result, which is the
 // "discarded" value when the text is not valid.
 std::optional<nlohmann::json> readDefinitionsFile(const std::u16string& path);
-
-// Everything the stream still holds, read in one call when expectedSize (the
-// file's size, or 0 when unknown) is right, so that a large file is not
-// copied again and again as a growing buffer would copy it.
-std::string readWholeText(std::istream& stream, std::size_t expectedSize);
 
 // The default definitions file in the plug-in's folder under the host's plug-in home directory.
 std::u16string defaultDefinitionsPath(const std::u16string& pluginHome);

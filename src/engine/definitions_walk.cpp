@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "definitions/definitions_table.h"
+
 #include "engine/onward_search.h"
 
 namespace {

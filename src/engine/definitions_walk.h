@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "definitions/definitions_table.h"
 
 enum class WalkOutcome { complete, incomplete, noMatch };
 

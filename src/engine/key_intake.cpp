@@ -39,10 +39,15 @@ std::intptr_t consume(HookMessage& message)
 
 } // namespace
 
-void resetSequence()
+void clearTypedSequence()
 {
     typedSequence.clear();
     forgetWalkPosition();
+}
+
+void resetSequence()
+{
+    clearTypedSequence();
     leftoverText.clear();
     resetCombiner();
 }

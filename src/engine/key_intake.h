@@ -27,6 +27,10 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
 // True: the key message is consumed. False: it passes.
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 
+// Empties the sequence text and forgets where its search ended (a search
+// kept from a longer text would go on from the wrong place).
+void clearTypedSequence();
+
 // Empties the sequence text, the leftover tokens and the combiner; leaves
 // sequenceActive alone.
 void resetSequence();
@@ -39,7 +43,7 @@ void abandonSequence() noexcept;
 inline constexpr EngineHook keyIntakeHook{keyboardMessageHook, abandonSequence};
 
 // The whole engine as at library load: no sequence, nothing typed, no
-// context menu to swallow, no key dialog open, no restore's keys to skip.
+// context menu to swallow, no key dialog open.
 void resetEngine();
 
 // A press (or an auto-repeat of the held key) and a release of the Glyphon

@@ -29,8 +29,7 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
         // content until the next sequence begins.
         sequenceActive = false;
         sendText(utf8ToUtf16(*found.value));
-        typedSequence.clear();
-        forgetWalkPosition();
+        clearTypedSequence();
         return;
     case WalkOutcome::incomplete:
         return;
@@ -41,8 +40,7 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
         sequenceActive = false;
         sendText(fallbackText());
         leftoverText.clear();
-        typedSequence.clear();
-        forgetWalkPosition();
+        clearTypedSequence();
         return;
     }
 }

@@ -1,9 +1,15 @@
 #include "host/host_paths.h"
 
+#include <cstdint>
+
 #include "host/host_context.h"
 #include "host/host_messages.h"
 #include "host/send_message.h"
 
+namespace {
+
+// One two-step question: lengthWParam with the null buffer, then textWParam
+// (asked with the length) with the buffer.
 std::u16string askHostText(std::uint32_t message, std::uintptr_t lengthWParam,
                            std::uintptr_t (*textWParam)(std::uintptr_t length, std::uintptr_t lengthWParam))
 {
@@ -17,8 +23,6 @@ std::u16string askHostText(std::uint32_t message, std::uintptr_t lengthWParam,
                 reinterpret_cast<std::intptr_t>(text.data()));
     return text;
 }
-
-namespace {
 
 // The directory messages take the buffer's size with the buffer.
 std::u16string askDirectory(std::uint32_t message)

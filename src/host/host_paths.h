@@ -2,15 +2,9 @@
 // Strings the host answers, asked of the main window in two steps: the
 // length with a null buffer, then the text into a buffer of that length plus
 // one. Empty when the host reports no length.
-#include <cstdint>
 #include <string>
 
 #include "host/host_types.h"
-
-// One two-step question: lengthWParam with the null buffer, then textWParam
-// (asked with the length) with the buffer.
-std::u16string askHostText(std::uint32_t message, std::uintptr_t lengthWParam,
-                           std::uintptr_t (*textWParam)(std::uintptr_t length, std::uintptr_t lengthWParam));
 
 std::u16string pluginHomePath();         // NPPM_GETPLUGINHOMEPATH: one folder per plug-in
 std::u16string pluginsConfigDirectory(); // NPPM_GETPLUGINSCONFIGDIR: no trailing separator

@@ -9,6 +9,7 @@
 #include "settings/json_with_comments.h"
 #include "settings/message_box.h"
 #include "settings/settings.h"
+#include "settings/whole_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -56,16 +57,6 @@ const char16_t* rejectionText(ConfigurationVerdict verdict)
     return configurationNotJsonText;
 }
 
-// The whole file as bytes; false when reading failed part way.
-bool readWhole(std::ifstream& stream, std::string& text)
-{
-    char buffer[1 << 16];
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
-    }
-    return !stream.bad();
-}
-
 bool ensureDirectory(const std::u16string& directory)
 {
     const std::filesystem::path path = toFilesystemPath(directory);
@@ -109,8 +100,8 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
     configurationFound = true;
     configurationWriteTime = lastWriteTime(configurationPath);
 
-    std::string text;
-    const bool complete = readWhole(stream, text);
+    const std::string text = readWholeText(stream);
+    const bool complete = !stream.bad();
     // The same reader as for definitions files: JSON with comments, strict.
     const nlohmann::json parsed =
         complete ? parseJsonWithComments(text) : nlohmann::json(nlohmann::json::value_t::discarded);

@@ -51,15 +51,16 @@ void onBufferSaved(BufferId bufferId)
     if (bufferId != pendingBufferId || pendingBufferId == 0) {
         return;
     }
-    std::u16string path = bufferFullPath(bufferId);
-    if (path.empty()) {
-        return;
-    }
-    offerAdoption(std::move(path));
+    offerAdoption(bufferFullPath(bufferId));
 }
 
 void offerAdoption(std::u16string path)
 {
+    // No path known (the host gave none, or the closed buffer's notification
+    // came while busy): nothing to ask about.
+    if (path.empty()) {
+        return;
+    }
     recordWatchEvent(WatchEvent::offerMade);
     if (showTaskDialog(adoptionQuestion(path, host.mainWindow)) != TaskDialogAnswer::yes) {
         return;

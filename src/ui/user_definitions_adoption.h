@@ -20,7 +20,8 @@ void newUserDefinitionsFile();
 // its path, the user is asked whether to adopt that file.
 void onBufferSaved(BufferId bufferId);
 
-// Asks whether to load path as the user definitions file; on Yes adopts it
+// Asks whether to load path as the user definitions file (an empty path asks
+// nothing and changes nothing); on Yes adopts it
 // unless it cannot be opened or is not valid JSON (then a warning task
 // dialog, "Cannot open file" or "Invalid JSON file", and nothing changes).
 void offerAdoption(std::u16string path);

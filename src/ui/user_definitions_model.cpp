@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "host/filesystem_path.h"
+#include "settings/whole_text.h"
 
 std::u16string modelFilePath(const std::u16string& pluginHome)
 {
@@ -29,13 +30,7 @@ std::string readModelFile(const std::u16string& path)
     if (!stream.is_open()) {
         return {};
     }
-    // The stream's own reads: a read error ends the content, it throws nothing.
-    std::string content;
-    char block[4096];
-    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
-        content.append(block, static_cast<std::size_t>(stream.gcount()));
-    }
-    return content;
+    return readWholeText(stream); // a read error ends the content
 }
 
 std::size_t modelTextLength(std::string_view content)

@@ -46,9 +46,7 @@ void onFileClosed(BufferId buffer)
     if (buffer != pendingBufferId || sendMessage(host.mainWindow, NPPM_GETPOSFROMBUFFERID, buffer, 0) != bufferNotOpen) {
         return;
     }
-    // No path known for the closed buffer (the host gave none, or its
-    // notification came while busy): nothing to ask about.
-    if (offerOnClose && !pendingBufferPath.empty()) {
+    if (offerOnClose) {
         offerAdoption(pendingBufferPath);
     }
     recordWatchEvent(WatchEvent::watchedBufferGone);

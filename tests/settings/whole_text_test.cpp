@@ -1,7 +1,7 @@
-// A definitions file is read whole in one call sized by the file; the text
-// must be the same whatever the size said, too small (the file grew, or the
-// size was unknown) or too large (text mode reads CR LF as LF).
-#include "definitions/definitions_file.h"
+// A file is read whole in one call sized by the file; the text must be the
+// same whatever the size said, too small (the file grew, or the size was
+// unknown) or too large (text mode reads CR LF as LF).
+#include "settings/whole_text.h"
 
 #include <gtest/gtest.h>
 
