@@ -63,15 +63,31 @@ Tokens nameTokens(const std::string& name, bool keyNamesWhole)
     return tokens;
 }
 
-void addDefinitionWays(const std::u16string& text, std::vector<WayToType>& ways)
+// The names of the string definitions whose text is one of the wanted texts,
+// found in one pass over the table.
+std::map<std::string, std::vector<const std::string*>> namesByText(const std::vector<std::u16string>& texts)
 {
-    if (!definitions.is_object()) return;
-    std::string wanted;
-    appendUtf8(wanted, text);
+    std::map<std::string, std::vector<const std::string*>> names;
+    for (const std::u16string& text : texts) {
+        std::string utf8;
+        appendUtf8(utf8, text);
+        names[utf8];
+    }
+    if (!definitions.is_object()) return names;
     for (const auto& [name, value] : definitions.items()) {
-        if (!value.is_string() || value.get_ref<const std::string&>() != wanted) continue;
+        if (!value.is_string()) continue;
+        const auto found = names.find(value.get_ref<const std::string&>());
+        if (found != names.end()) found->second.push_back(&name);
+    }
+    return names;
+}
+
+void addDefinitionWays(const std::u16string& text, const std::vector<const std::string*>& names,
+                       std::vector<WayToType>& ways)
+{
+    for (const std::string* name : names) {
         for (const bool keyNamesWhole : {true, false}) {
-            Tokens tokens = nameTokens(name, keyNamesWhole);
+            Tokens tokens = nameTokens(*name, keyNamesWhole);
             if (typesExactly(tokens, text)) {
                 ways.push_back({WayKind::definition, std::move(tokens)});
                 break;
@@ -241,14 +257,16 @@ std::u16string canonicalDecomposition(const std::u16string& text)
     return result;
 }
 
-std::vector<WayToType> waysToType(const std::u16string& text)
+namespace {
+
+std::vector<WayToType> waysWith(const std::u16string& text, const std::vector<const std::string*>& names,
+                                const std::map<char32_t, std::vector<Tokens>>& keysForMark)
 {
     std::vector<WayToType> ways;
     if (text.empty()) return ways;
-    addDefinitionWays(text, ways);
+    addDefinitionWays(text, names, ways);
     const std::u32string decomposition = codePointsOf(canonicalDecomposition(text));
-    const CombinerWays combined =
-        combinerWays(text, decomposition, keysForMarks(implicitCombiningRules), typesExactly);
+    const CombinerWays combined = combinerWays(text, decomposition, keysForMark, typesExactly);
     if (!combined.marksFirst.empty()) ways.push_back({WayKind::marksFirst, combined.marksFirst});
     if (!combined.letterFirst.empty()) ways.push_back({WayKind::letterFirst, combined.letterFirst});
     addNumericWays(text, ways);
@@ -256,6 +274,22 @@ std::vector<WayToType> waysToType(const std::u16string& text)
         return a.tokens.size() < b.tokens.size();
     });
     return ways;
+}
+
+std::vector<const std::string*> namesOf(const std::map<std::string, std::vector<const std::string*>>& names,
+                                        const std::u16string& text)
+{
+    std::string utf8;
+    appendUtf8(utf8, text);
+    const auto found = names.find(utf8);
+    return found == names.end() ? std::vector<const std::string*>{} : found->second;
+}
+
+} // namespace
+
+std::vector<WayToType> waysToType(const std::u16string& text)
+{
+    return waysWith(text, namesOf(namesByText({text}), text), keysForMarks(implicitCombiningRules));
 }
 
 LookupAnswer lookUpText(const std::u16string& text)
@@ -266,16 +300,22 @@ LookupAnswer lookUpText(const std::u16string& text)
         answer.codePoints.push_back(c);
         if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F) answer.holdsUntypedControl = true;
     }
-    answer.ways = waysToType(text);
-    if (!answer.ways.empty() || text.empty()) return answer;
-    const std::u16string_view rest(text);
-    std::size_t position = 0;
-    while (position < rest.size()) {
-        const std::size_t length = firstCharacterLength(rest.substr(position));
-        if (length == rest.size()) break; // one character: its ways were the text's
-        const std::u16string character(rest.substr(position, length));
-        answer.characters.push_back({character, waysToType(character)});
+    if (text.empty()) return answer;
+    // The text and its characters, each looked up in one pass over the table.
+    std::vector<std::u16string> characters;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t length = firstCharacterLength(std::u16string_view(text).substr(position));
+        characters.push_back(text.substr(position, length));
         position += length;
+    }
+    std::vector<std::u16string> wanted = characters;
+    wanted.push_back(text);
+    const auto names = namesByText(wanted);
+    const auto keysForMark = keysForMarks(implicitCombiningRules);
+    answer.ways = waysWith(text, namesOf(names, text), keysForMark);
+    if (!answer.ways.empty() || characters.size() < 2) return answer;
+    for (const std::u16string& character : characters) {
+        answer.characters.push_back({character, waysWith(character, namesOf(names, character), keysForMark)});
     }
     return answer;
 }
