@@ -238,6 +238,11 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
+    if (what == L"select" && parts.size() == 3) {
+        SendMessageW(currentView(host), SCI_SETSEL, static_cast<WPARAM>(std::stoull(parts[1])),
+                     static_cast<LPARAM>(std::stoll(parts[2])));
+        return L"selected";
+    }
     if (what == L"host-messages") return askHostMessages(host);
     if (what == L"dark-colours") return darkModeColours(host);
     if (what == L"busy" && parts.size() == 2) {
