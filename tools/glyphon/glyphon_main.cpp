@@ -198,11 +198,12 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
         if (!command.sequences.empty()) return typeSequenceArguments(command.sequences, out, err, typeTokens);
         return typeSequenceLines(in, out, err, typeTokens);
-    case CommandKind::list:
+    case CommandKind::list: {
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
-        out << (command.json ? listAsJson(definitions, implicitCombiningRules)
-                             : listAsTable(definitions, implicitCombiningRules));
+        const DefinitionsListing listing = listDefinitions(definitions, implicitCombiningRules);
+        out << (command.json ? listAsJson(listing) : listAsTable(listing));
         return resultsWritten(out, err) ? 0 : 2;
+    }
     case CommandKind::import:
         return importCompose(command, shippedDefinitionsFile, out, err);
     }

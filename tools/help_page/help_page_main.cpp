@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         std::cerr << "glyphon_help_page: " << argv[1] << " is not a valid definitions file\n";
         return 1;
     }
-    const nlohmann::json listing = nlohmann::json::parse(listAsJson(definitions, implicitCombiningRules));
+    const DefinitionsListing listing = listDefinitions(definitions, implicitCombiningRules);
     const std::vector<CombinerRow> rows =
         combinerRows(characters, keysForMarks(implicitCombiningRules, rulesInFileOrder(definitionsText)),
                      [](const Tokens& tokens, const std::u16string& expected) {
