@@ -12,13 +12,13 @@
 #include "glyphon_version.h"
 #include "plugin_bridge.h"
 #include "sequence_batch.h"
+#include "settings/whole_text.h"
 #include "text_utf8.h"
 #include "user_definitions_writer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 namespace {
@@ -102,19 +102,15 @@ bool loadForUse(const CommandLine& command, const std::string& shippedDefinition
     return true;
 }
 
-// A whole file as bytes; nothing when it cannot be opened or read (a folder, say).
+// A whole file as bytes; nothing when it cannot be opened or read (a folder
+// opens on Linux, and its first read fails).
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream stream(toolPath(path), std::ios::binary);
     if (!stream) return std::nullopt;
-    try {
-        // A folder opens on Linux, and its first read throws.
-        std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        if (stream.bad()) return std::nullopt;
-        return content;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
+    std::string content = readWholeText(stream);
+    if (stream.bad()) return std::nullopt;
+    return content;
 }
 
 // Anything at the path, a broken link too.

@@ -3,6 +3,7 @@
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
+#include "hex_digits.h"
 #include "natural_order.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ std::vector<std::string> hexadecimalNames(const DefinitionsListing& listing)
     std::vector<std::string> names;
     for (const ListedDefinition& d : listing.definitions) {
         const std::string& name = d.name;
-        if (!name.empty() && name.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) names.push_back(name);
+        if (!name.empty() && std::all_of(name.begin(), name.end(), isHexDigit)) names.push_back(name);
     }
     return names;
 }

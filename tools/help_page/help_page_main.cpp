@@ -11,11 +11,11 @@
 #include "help_page.h"
 #include "member_lines.h"
 #include "plugin_bridge.h"
+#include "settings/whole_text.h"
 #include "unicode_characters.h"
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -24,10 +24,8 @@ bool readFile(const std::string& path, std::string& text)
 {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) return false;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    text = content.str();
-    return true;
+    text = readWholeText(stream);
+    return !stream.bad();
 }
 
 // The rule characters in the order the file writes them, a name written
