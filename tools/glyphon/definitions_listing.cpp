@@ -109,11 +109,11 @@ std::string codePointName(char32_t codePoint)
     return "U+" + hex;
 }
 
-DefinitionsListing listDefinitions(const nlohmann::json& definitionsInForce,
+DefinitionsListing listDefinitions(const nlohmann::json& inForce,
                                    const std::map<std::u16string, CombiningRule>& rules)
 {
     DefinitionsListing listing;
-    listing.definitions = reachableDefinitions(definitionsInForce);
+    listing.definitions = reachableDefinitions(inForce);
     for (const auto& [key, rule] : rules) {
         listing.rules.push_back({utf16ToUtf8(key), listedField(rule.plain, false), listedField(rule.repeated, false),
                                  listedField(rule.afterUp, true), listedField(rule.afterDown, true)});

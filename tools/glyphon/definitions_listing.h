@@ -35,7 +35,7 @@ struct DefinitionsListing {
     std::vector<ListedRule> rules;             // by their characters' code units, as the table holds them
 };
 
-DefinitionsListing listDefinitions(const nlohmann::json& definitionsInForce,
+DefinitionsListing listDefinitions(const nlohmann::json& inForce,
                                    const std::map<std::u16string, CombiningRule>& rules);
 
 std::string listAsTable(const DefinitionsListing& listing);

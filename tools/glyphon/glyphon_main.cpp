@@ -5,7 +5,6 @@
 #include "compose_import.h"
 #include "compose_reader.h"
 #include "default_effects.h"
-#include "definitions/definitions_table.h"
 #include "definitions_analysis.h"
 #include "definitions_listing.h"
 #include "file_snapshot.h"
@@ -65,11 +64,12 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
         return 2;
     }
     facts.userSwitchedOff = outcome.userSwitchedOff;
-    facts.inForce = &definitions;
-    facts.rulesInForce = implicitCombiningRules.size();
-    if (definitions.is_object()) {
-        const auto rules = definitions.find(implicitCombiningRulesMember);
-        if (rules != definitions.end() && rules->is_object()) facts.ruleFindings = findRuleFindings(*rules);
+    const nlohmann::json& inForce = definitionsInForce();
+    facts.inForce = &inForce;
+    facts.rulesInForce = rulesInForce().size();
+    if (inForce.is_object()) {
+        const auto rules = inForce.find(implicitCombiningRulesMember);
+        if (rules != inForce.end() && rules->is_object()) facts.ruleFindings = findRuleFindings(*rules);
     }
 
     const CheckReport report = reportCheck(facts);
@@ -196,7 +196,7 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
         return typeSequenceLines(in, out, err, typeTokens);
     case CommandKind::list: {
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
-        const DefinitionsListing listing = listDefinitions(definitions, implicitCombiningRules);
+        const DefinitionsListing listing = listDefinitions(definitionsInForce(), rulesInForce());
         out << (command.json ? listAsJson(listing) : listAsTable(listing));
         return resultsWritten(out, err) ? 0 : 2;
     }

@@ -1,6 +1,5 @@
 #include "help_page.h"
 
-#include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
 #include "hex_digits.h"

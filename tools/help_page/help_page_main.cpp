@@ -5,7 +5,6 @@
 //   glyphon_help_page DEFINITIONS UNICODE_DATA TEMPLATE VERSION OUTPUT
 #include "combiner_table.h"
 #include "definition_sections.h"
-#include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
 #include "help_page.h"
@@ -63,13 +62,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (!loadDefinitionsFrom(argv[1], std::nullopt).defaultOpened || !definitions.is_object()) {
+    if (!loadDefinitionsFrom(argv[1], std::nullopt).defaultOpened || !definitionsInForce().is_object()) {
         std::cerr << "glyphon_help_page: " << argv[1] << " is not a valid definitions file\n";
         return 1;
     }
-    const DefinitionsListing listing = listDefinitions(definitions, implicitCombiningRules);
+    const DefinitionsListing listing = listDefinitions(definitionsInForce(), rulesInForce());
     const std::vector<CombinerRow> rows =
-        combinerRows(characters, keysForMarks(implicitCombiningRules, rulesInFileOrder(definitionsText)),
+        combinerRows(characters, keysForMarks(rulesInForce(), rulesInFileOrder(definitionsText)),
                      [](const Tokens& tokens, const std::u16string& expected) {
                          const TypedTokens typed = typeTokensToTheirEnd(tokens);
                          return typed.endedWithLastToken && typed.text == expected;
