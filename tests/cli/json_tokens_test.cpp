@@ -15,8 +15,14 @@ std::vector<std::string> shown(std::string_view text)
                            : t.kind == JsonTokenKind::punctuation ? "p"
                            : t.kind == JsonTokenKind::literal     ? "l"
                                                                   : "c";
-        out.push_back(std::string(kind) + std::string(tokenText(text, t)) + "@" + std::to_string(t.line) + "." +
-                      std::to_string(t.depth) + (t.closed ? "" : "!"));
+        std::string row = kind;
+        row.append(tokenText(text, t));
+        row += '@';
+        row += std::to_string(t.line);
+        row += '.';
+        row += std::to_string(t.depth);
+        if (!t.closed) row += '!';
+        out.push_back(std::move(row));
     }
     return out;
 }
