@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CharacterLookupCommand, testing::ValuesIn(caretC
 
 TEST_F(LookupOnTheView, TheButtonOpensTheHelpPage)
 {
+    // Under Wine the shell starts a handler only for a file that exists.
+    simulated.folder.write(u"plugins\\Glyphon\\help.htm", "<html></html>");
     const ShellOpenRecord shell;
     lookUp(caretCases[0], static_cast<TaskDialogAnswer>(openHelpPageButton));
     const std::vector<std::u16string> opened = shell.opened(1);

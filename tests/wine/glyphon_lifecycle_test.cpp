@@ -168,7 +168,7 @@ TEST_F(GlyphonLifecycle, AHostAskingForTheTableTwiceGetsTheSameTableAndTheConfig
     const auto getFuncsArray = pluginFunction<GetFuncsArray>(testHost.pluginModule(), "getFuncsArray");
     int count = 0;
     EXPECT_EQ(getFuncsArray(&count), testHost.items);
-    EXPECT_EQ(count, 6);
+    EXPECT_EQ(count, 8);
     EXPECT_EQ(testHost.commandId(menuEnabledItem), 22000) << "the identifiers the host wrote stay";
     EXPECT_EQ(testHost.answers.countOf(NPPM_GETPLUGINSCONFIGDIR), 2u);
 }
