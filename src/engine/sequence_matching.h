@@ -4,7 +4,9 @@
 // definitions; the outcome goes on, types a definition, or types the
 // fallback text.
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/definitions_walk.h"
 
@@ -15,6 +17,23 @@ void processKey(unsigned virtualKey, std::uint32_t keyFlags);
 // its own. The walk is the engine's search unless a caller (a benchmark)
 // asks for another with the same outcomes.
 void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkRunningSequence);
+
+// Takes back the running sequence's last token: the sequence goes on exactly
+// as if it had never been typed, its other tokens replayed with nothing
+// typed. With no token to take back, the sequence ends with nothing typed.
+void takeBackToken();
+
+// Forgets the tokens kept for a take-back; the sequence text goes with them.
+void forgetTokens();
+
+// The tokens kept for a take-back, joined, with where each one ends: saved
+// and put back whole around a trial of another sequence (engine/sequence_trial.h).
+struct KeptTokens {
+    std::u16string texts;
+    std::vector<std::size_t> ends;
+};
+KeptTokens keptTokens();
+void restoreKeptTokens(const KeptTokens& kept);
 
 // What a sequence that ends without a definition types: the combiner's text,
 // then the tokens it did not take; but the keys as typed when the combiner

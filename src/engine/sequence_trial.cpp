@@ -14,6 +14,7 @@ namespace {
 struct EngineState {
     bool active = sequenceActive;
     std::string sequenceText = typedSequence;
+    KeptTokens tokens = keptTokens();
     std::u16string leftover = leftoverText;
     std::u16string base = baseText;
     std::vector<std::int32_t> added = addedCharacters;
@@ -27,6 +28,7 @@ struct EngineState {
     {
         sequenceActive = active;
         typedSequence = sequenceText;
+        restoreKeptTokens(tokens);
         // The search position belonged to the trial's text: the next key of
         // a running sequence searches from the root again.
         forgetWalkPosition();

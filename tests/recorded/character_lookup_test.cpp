@@ -137,6 +137,20 @@ TEST_F(CharacterLookup, LeavesARunningSequenceAsItWas)
     EXPECT_EQ(recordedText(), u"\u00E9");
 }
 
+TEST_F(CharacterLookup, LeavesTheKeysATakeBackReplays)
+{
+    pressGlyphonKey();
+    processToken(u"a");
+    processToken(u"'");
+    (void)lookUpText(u"\u00DF");
+    // The mark taken back, the sequence holds its letter alone: " makes ä.
+    takeBackToken();
+    processToken(u"\"");
+    processToken(u"\r");
+    EXPECT_FALSE(sequenceActive);
+    EXPECT_EQ(recordedText(), u"\u00E4");
+}
+
 TEST_F(CharacterLookup, TypesNothingWhileTrying)
 {
     (void)lookUpText(u"\u00E9");
