@@ -28,9 +28,11 @@ std::u16string utf16Of(char32_t c)
     return text;
 }
 
-Tokens hexDigitTokens(char32_t value)
+// Lower-case digits as the keys type them unshifted; a reference takes
+// either case and is written in upper case, as the help page writes it.
+Tokens hexDigitTokens(char32_t value, bool upperCase)
 {
-    static constexpr char16_t digits[] = u"0123456789abcdef";
+    const char16_t* digits = upperCase ? u"0123456789ABCDEF" : u"0123456789abcdef";
     Tokens tokens;
     do {
         tokens.insert(tokens.begin(), std::u16string(1, digits[value % 16]));
@@ -101,10 +103,11 @@ void addNumericWays(const std::u16string& text, std::vector<WayToType>& ways)
     const std::u32string codePoints = codePointsOf(text);
     if (codePoints.size() != 1) return;
     const char32_t value = codePoints[0];
-    const Tokens digits = hexDigitTokens(value);
+    const Tokens digits = hexDigitTokens(value, false);
+    const Tokens upperDigits = hexDigitTokens(value, true);
 
     Tokens reference{u"&", u"#", u"x"};
-    reference.insert(reference.end(), digits.begin(), digits.end());
+    reference.insert(reference.end(), upperDigits.begin(), upperDigits.end());
     reference.push_back(u";");
     if (typesExactly(reference, text)) ways.push_back({WayKind::characterReference, reference});
 

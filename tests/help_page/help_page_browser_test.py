@@ -163,6 +163,18 @@ class HelpPageInABrowser(unittest.TestCase):
         self.box.send_keys(Keys.BACK_SPACE * len(self.box.get_attribute("value")))
         self.assertEqual(self.box.get_attribute("value"), "")
 
+    def test_an_address_with_a_character_opens_the_page_filtered_to_it(self):
+        # What "Keys for this character..." opens: the page's address with the code point as its fragment.
+        try:
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE) + "#U+00E9")
+            self.box = self.driver.find_element(By.ID, "definitions-filter")
+            self.assertEqual(self.box.get_attribute("value"), "U+00E9")
+            answer = self.driver.execute_script(ANSWER)
+            self.assertTrue(answer["shown"])
+            self.assertEqual(answer["reference"], "& # x E 9 ;")
+        finally:
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE))
+
     def test_loads_with_no_console_error_and_nothing_from_the_network(self):
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [])

@@ -58,17 +58,17 @@ TEST_F(CharacterLookup, OffersEveryWayShortestFirst)
 {
     const LookupRow rows[] = {
         {"e acute", u"\u00E9",
-         {"marks first: ' e", "letter first: e ' Enter", "code point: e 9 Enter", "reference: & # x e 9 ;"}},
+         {"marks first: ' e", "letter first: e ' Enter", "code point: e 9 Enter", "reference: & # x E 9 ;"}},
         {"capital E acute", u"\u00C9",
-         {"marks first: ' E", "letter first: E ' Enter", "code point: c 9 Enter", "reference: & # x c 9 ;"}},
+         {"marks first: ' E", "letter first: E ' Enter", "code point: c 9 Enter", "reference: & # x C 9 ;"}},
         {"u with diaeresis and macron", u"\u01D6",
          {"marks first: \" - u", "letter first: u \" - Enter", "code point: 1 d 6 Enter",
-          "reference: & # x 1 d 6 ;"}},
+          "reference: & # x 1 D 6 ;"}},
         {"sharp s from a definition", u"\u00DF",
-         {"definition: s s", "code point: d f Enter", "reference: & # x d f ;"}},
+         {"definition: s s", "code point: d f Enter", "reference: & # x D F ;"}},
         {"a tab", u"\t", {"code point: 0 9 Enter", "reference: & # x 9 ;"}},
         {"a lone acute", u"\u0301", {"letter first: ' Enter", "code point: 3 0 1 Enter", "reference: & # x 3 0 1 ;"}},
-        {"a private-use character", u"\uE000", {"code point: e 0 0 0 Enter", "reference: & # x e 0 0 0 ;"}},
+        {"a private-use character", u"\uE000", {"code point: e 0 0 0 Enter", "reference: & # x E 0 0 0 ;"}},
         {"an unassigned code point", u"\u0378", {"code point: 3 7 8 Enter", "reference: & # x 3 7 8 ;"}},
     };
     for (const LookupRow& row : rows) {
@@ -81,7 +81,7 @@ TEST_F(CharacterLookup, FindsEmojiByTheirDefinitionsAndCodePoints)
     const Lines grinning = shown(waysToType(u"\U0001F600"));
     ASSERT_FALSE(grinning.empty());
     EXPECT_NE(std::find(grinning.begin(), grinning.end(), "code point: 1 f 6 0 0"), grinning.end());
-    EXPECT_NE(std::find(grinning.begin(), grinning.end(), "reference: & # x 1 f 6 0 0 ;"), grinning.end());
+    EXPECT_NE(std::find(grinning.begin(), grinning.end(), "reference: & # x 1 F 6 0 0 ;"), grinning.end());
     // Its shortcode is longer than its five digits, which end the entry themselves.
     EXPECT_EQ(grinning.front(), "code point: 1 f 6 0 0");
     EXPECT_NE(std::find(grinning.begin(), grinning.end(), "definition: : : g r i n n i n g :"), grinning.end());
@@ -96,7 +96,7 @@ TEST_F(CharacterLookup, CountsTheUserFileAndNotTheDefaultsItHides)
 {
     ASSERT_TRUE(mergeUserDefinitions(definitions, nlohmann::json::parse(R"({"ss": null, "zz": "ß", "sz": "ß"})")));
     EXPECT_EQ(shown(waysToType(u"\u00DF")),
-              (Lines{"definition: s z", "definition: z z", "code point: d f Enter", "reference: & # x d f ;"}));
+              (Lines{"definition: s z", "definition: z z", "code point: d f Enter", "reference: & # x D F ;"}));
 }
 
 TEST_F(CharacterLookup, ATextOfSeveralCharactersIsAnsweredCharacterByCharacter)

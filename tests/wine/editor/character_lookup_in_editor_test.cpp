@@ -12,7 +12,7 @@ const wchar_t lookupItem[] = L"Keys for this character...";
 class CharacterLookupInEditor : public InEditor {
 protected:
     // The command from the menu, the dialog's windows as the probe lists them,
-    // and the dialog closed again with Escape.
+    // and the dialog closed again with Enter, which presses Close.
     std::wstring lookUp(const wchar_t* screenshotName)
     {
         editor->chooseMenu({L"Plugins", L"Glyphon", lookupItem});
@@ -20,7 +20,7 @@ protected:
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), editor->mainWindow());
         const std::wstring windows = editor->ask(L"windows");
         if (screenshotName != nullptr) editor->screenshot(screenshotName);
-        editor->tap(VK_ESCAPE);
+        editor->tap(VK_RETURN);
         EXPECT_TRUE(editor->waitUntilGone(dialog));
         return windows;
     }
