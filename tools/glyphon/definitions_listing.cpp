@@ -2,6 +2,7 @@
 
 #include "definitions/utf8.h"
 #include "definitions_analysis.h"
+#include "hex_digits.h"
 #include "json_string.h"
 #include "sequence_notation.h"
 #include "text_utf8.h"
@@ -97,17 +98,7 @@ std::string table(const std::vector<std::vector<std::string>>& rows)
 
 } // namespace
 
-std::string codePointName(char32_t codePoint)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    do {
-        hex.insert(hex.begin(), digits[codePoint & 0xF]);
-        codePoint >>= 4;
-    } while (codePoint != 0);
-    while (hex.size() < 4) hex.insert(hex.begin(), '0');
-    return "U+" + hex;
-}
+std::string codePointName(char32_t codePoint) { return "U+" + hexText(codePoint, 4); }
 
 DefinitionsListing listDefinitions(const nlohmann::json& inForce,
                                    const std::map<std::u16string, CombiningRule>& rules)

@@ -33,18 +33,6 @@ ParsedSequence failure(std::string_view text, std::size_t at, std::string messag
     return result;
 }
 
-std::string hexText(std::uint32_t value, int minimumDigits)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    do {
-        out.insert(out.begin(), digits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    while (static_cast<int>(out.size()) < minimumDigits) out.insert(out.begin(), '0');
-    return out;
-}
-
 } // namespace
 
 ParsedSequence parseSequence(std::string_view text)
