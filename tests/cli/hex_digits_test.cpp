@@ -1,5 +1,5 @@
 // Hexadecimal digits read and written by the notations and listings.
-#include "hex_digits.h"
+#include "shared/hex_digits.h"
 
 #include <gtest/gtest.h>
 
