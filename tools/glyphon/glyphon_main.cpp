@@ -1,18 +1,18 @@
 #include "glyphon_main.h"
 
+#include "door/file_snapshot.h"
+#include "door/plugin_bridge.h"
 #include "glyphon_version.h"
 #include "import/compose_environment.h"
 #include "import/compose_import.h"
 #include "import/compose_reader.h"
 #include "import/default_effects.h"
 #include "import/user_definitions_writer.h"
+#include "notation/definitions_analysis.h"
 #include "notation/definitions_listing.h"
 #include "notation/sequence_batch.h"
 #include "settings/whole_text.h"
 #include "shared/command_line.h"
-#include "shared/definitions_analysis.h"
-#include "shared/file_snapshot.h"
-#include "shared/plugin_bridge.h"
 #include "shared/text_utf8.h"
 
 #include <filesystem>

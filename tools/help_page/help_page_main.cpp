@@ -7,10 +7,10 @@
 #include "combiner_table.h"
 #include "definition_sections.h"
 #include "definitions/utf8.h"
+#include "door/plugin_bridge.h"
 #include "help_page.h"
 #include "notation/definitions_listing.h"
 #include "settings/whole_text.h"
-#include "shared/plugin_bridge.h"
 #include "unicode_characters.h"
 
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
-#include "shared/definitions_analysis.h"
+#include "notation/definitions_analysis.h"
 #include "shared/json_string.h"
 #include "shared/text_utf8.h"
 

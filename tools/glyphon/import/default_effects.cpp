@@ -1,8 +1,8 @@
 #include "import/default_effects.h"
 
 #include "definitions/definitions_merge.h"
+#include "notation/definitions_analysis.h"
 #include "shared/counted_examples.h"
-#include "shared/definitions_analysis.h"
 #include "shared/json_string.h"
 
 namespace {

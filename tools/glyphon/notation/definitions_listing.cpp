@@ -1,8 +1,8 @@
 #include "notation/definitions_listing.h"
 
 #include "definitions/utf8.h"
+#include "notation/definitions_analysis.h"
 #include "notation/sequence_notation.h"
-#include "shared/definitions_analysis.h"
 #include "shared/hex_digits.h"
 #include "shared/json_string.h"
 #include "shared/text_utf8.h"

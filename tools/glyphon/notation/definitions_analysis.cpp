@@ -1,4 +1,4 @@
-#include "shared/definitions_analysis.h"
+#include "notation/definitions_analysis.h"
 
 #include "notation/sequence_notation.h"
 

@@ -1,7 +1,7 @@
 // Typing a sequence of tokens with the engine itself: the Glyphon key's press
 // as the key intake handles it, each token as the sequence matching handles
 // a fresh key press, and an injection that records instead of typing.
-#include "shared/plugin_bridge.h"
+#include "door/plugin_bridge.h"
 
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"

@@ -1,6 +1,6 @@
 // Reading one definitions file with the loader's own file call; the text is
 // read again to say where things are written, and where an invalid file goes wrong.
-#include "shared/plugin_bridge.h"
+#include "door/plugin_bridge.h"
 
 #include "definitions/definitions_file.h"
 #include "host/filesystem_path.h"

@@ -1,15 +1,15 @@
 // The loader's steps, by path instead of from the host's folder and the
 // settings: the default file swapped in, the user file merged over it (or
 // switched off), then the rules table rebuilt from the merged document.
-#include "shared/plugin_bridge.h"
+#include "door/plugin_bridge.h"
 
 #include "definitions/combining_rules_builder.h"
 #include "definitions/definitions_loader.h"
 #include "definitions/definitions_merge.h"
 #include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
+#include "notation/definitions_analysis.h"
 #include "settings/text_conversion.h"
-#include "shared/definitions_analysis.h"
 #include "shared/json_string.h"
 
 LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optional<std::string>& userPath)

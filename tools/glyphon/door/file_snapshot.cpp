@@ -1,8 +1,8 @@
-#include "shared/file_snapshot.h"
+#include "door/file_snapshot.h"
 
+#include "door/plugin_bridge.h"
 #include "host/filesystem_path.h"
 #include "settings/text_conversion.h"
-#include "shared/plugin_bridge.h"
 
 #include <atomic>
 #include <fstream>
