@@ -39,9 +39,9 @@ public:
 
 private:
     // Adds the token from at to end and moves past it, counting its lines.
-    JsonToken& add(JsonTokenKind kind, std::size_t end, std::size_t depth)
+    JsonToken& add(JsonTokenKind kind, std::size_t end)
     {
-        JsonToken token{kind, at, end, line, depth};
+        JsonToken token{kind, at, end, line, open.size()};
         for (; at < end; ++at) {
             if (text[at] == '\n') ++line;
         }
@@ -49,7 +49,6 @@ private:
         if (kind != JsonTokenKind::lineComment && kind != JsonTokenKind::blockComment) previous = tokens.size();
         return tokens.back();
     }
-    JsonToken& add(JsonTokenKind kind, std::size_t end) { return add(kind, end, open.size()); }
 
     // The last token that is no comment: '{' or ',' of an object, before a name.
     bool afterMemberStart() const
@@ -72,17 +71,12 @@ private:
         token.closed = closed;
     }
 
+    // A closing bracket stands at the depth of its opening one.
     void punctuation(char c)
     {
-        if (c == '{' || c == '[') {
-            add(JsonTokenKind::punctuation, at + 1);
-            open.push_back(c == '{');
-        } else if (c == '}' || c == ']') {
-            if (!open.empty()) open.pop_back();
-            add(JsonTokenKind::punctuation, at + 1);
-        } else {
-            add(JsonTokenKind::punctuation, at + 1);
-        }
+        if ((c == '}' || c == ']') && !open.empty()) open.pop_back();
+        add(JsonTokenKind::punctuation, at + 1);
+        if (c == '{' || c == '[') open.push_back(c == '{');
     }
 
     void literal()
