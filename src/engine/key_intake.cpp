@@ -42,7 +42,6 @@ std::intptr_t consume(HookMessage& message)
 void clearTypedSequence()
 {
     typedSequence.clear();
-    forgetWalkPosition();
 }
 
 void resetSequence()
