@@ -1,6 +1,5 @@
 #include "engine/sequence_trial.h"
 
-#include "engine/definitions_walk.h"
 #include "engine/implicit_combiner.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
@@ -29,9 +28,6 @@ struct EngineState {
         sequenceActive = active;
         typedSequence = sequenceText;
         restoreKeptTokens(tokens);
-        // The search position belonged to the trial's text: the next key of
-        // a running sequence searches from the root again.
-        forgetWalkPosition();
         leftoverText = leftover;
         baseText = base;
         addedCharacters = added;

@@ -172,6 +172,9 @@ class HelpPageInABrowser(unittest.TestCase):
             answer = self.driver.execute_script(ANSWER)
             self.assertTrue(answer["shown"])
             self.assertEqual(answer["reference"], "& # x E 9 ;")
+            # The page's own links name sections: they leave the filter alone.
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE) + "#menu")
+            self.assertEqual(self.box.get_attribute("value"), "U+00E9")
         finally:
             self.driver.get("file://" + os.path.abspath(HELP_PAGE))
 
