@@ -1,6 +1,7 @@
 #include "engine/key_intake.h"
 
 #include "engine/definitions_walk.h"
+#include "engine/delivery_queue.h"
 #include "engine/implicit_combiner.h"
 #include "engine/input_injection.h"
 #include "engine/input_marks.h"
@@ -67,6 +68,7 @@ void resetEngine()
     resetSequence();
     suppressContextMenu = false;
     keyDialogOpen = false;
+    resetTextDelivery();
 }
 
 bool pressGlyphonKey(bool autoRepeat)
