@@ -47,5 +47,12 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
 
 std::u16string fallbackText()
 {
+    // Marks with no base would join the character before the caret and so
+    // change text the user typed earlier. Once a key was refused they were
+    // no choice of the user's: the keys go out as typed, showing what went
+    // wrong. Ended by Enter or the Glyphon key, the lone mark was asked for.
+    if (!leftoverText.empty() && baseText.empty() && !addedCharacters.empty()) {
+        return utf8ToUtf16(typedSequence);
+    }
     return combinedText() + leftoverText;
 }

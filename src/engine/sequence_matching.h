@@ -17,5 +17,6 @@ void processKey(unsigned virtualKey, std::uint32_t keyFlags);
 void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkRunningSequence);
 
 // What a sequence that ends without a definition types: the combiner's text,
-// then the tokens it did not take.
+// then the tokens it did not take; but the keys as typed when the combiner
+// refused a key while it held marks and no base.
 std::u16string fallbackText();

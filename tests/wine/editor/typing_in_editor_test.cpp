@@ -26,6 +26,10 @@ const TypedSequence sequences[] = {
     {"bare hexadecimal of an astral character, complete after its fifth digit", L"\x01" L"1f600", L"\U0001F600"},
     {"an emoji by its shortcode", L"\x01::+1:", L"\U0001F44D"},
     {"an emoji of four characters by its shortcode", L"\x01::rainbow_flag:", L"\U0001F3F3\uFE0F\u200D\U0001F308"},
+    // A broken sequence after a letter of the document leaves the letter as it was.
+    {"a mistyped shortcode types its keys", L"x\x01::taxy", L"x::taxy"},
+    {"a mark typed once too often types the keys", L"x\x01'''", L"x'''"},
+    {"a mark ended by Enter is typed alone, as asked", L"x\x01'\r", L"x\u0301"},
 };
 
 } // namespace
