@@ -259,6 +259,10 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             reinterpret_cast<LPARAM>(text.c_str())));
     }
+    if (what == L"locks") {
+        const auto on = [](int key) { return (GetKeyState(key) & 1) != 0 ? L'1' : L'0'; };
+        return {on(VK_CAPITAL), on(VK_NUMLOCK), on(VK_SCROLL)};
+    }
     if (what == L"host-messages") return askHostMessages(host);
     if (what == L"dark-colours") return darkModeColours(host);
     if (what == L"busy" && parts.size() == 2) {
