@@ -46,7 +46,6 @@ void clearTypedSequence()
 {
     typedSequence.clear();
     forgetTokens();
-    forgetWalkPosition();
 }
 
 void resetSequence()
