@@ -40,14 +40,14 @@ TEST_F(CharacterLookupInEditor, AnswersForTheCaretTheSelectionAndAnEmptyDocument
     ASSERT_EQ(editor->waitForAnswer(L"text", L"caf\u00E9 "), L"caf\u00E9 ");
 
     // The caret before é (bytes in the UTF-8 document).
-    ASSERT_EQ(editor->ask(L"select\t3\t3"), L"selected");
+    editor->ask(L"sci\t2160\t3\t3"); // SCI_SETSEL: anchor, caret
     const std::wstring atCaret = lookUp(L"character-lookup");
     EXPECT_NE(atCaret.find(L"\u00E9    U+00E9"), std::wstring::npos) << utf8(atCaret);
     EXPECT_NE(atCaret.find(L"' e    (combined, mark first)"), std::wstring::npos) << utf8(atCaret);
     EXPECT_NE(atCaret.find(L"Open the help page"), std::wstring::npos) << utf8(atCaret);
 
     // A selection of three characters, one by one.
-    ASSERT_EQ(editor->ask(L"select\t0\t3"), L"selected");
+    editor->ask(L"sci\t2160\t0\t3");
     const std::wstring selected = lookUp(nullptr);
     EXPECT_NE(selected.find(L"caf    U+0063 U+0061 U+0066"), std::wstring::npos) << utf8(selected);
     EXPECT_NE(selected.find(L"type its characters one by one"), std::wstring::npos) << utf8(selected);
