@@ -28,6 +28,7 @@ void onHostReady()
         toggleActivation();
     }
     setMenuItemCheck(menuUserDefinitionsFileItem, userDefinitionsEnabled.get());
+    setMenuItemCheck(menuShowSequencesItem, showSequences.get());
 }
 
 // The host is about to close the watched buffer: keep its path for the offer
