@@ -1,5 +1,7 @@
 #pragma once
 // The buttons a message box shows, in order, and the one Enter presses.
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include "settings/message_box.h"
 
 #include <vector>
