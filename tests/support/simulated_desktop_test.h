@@ -1,10 +1,13 @@
 #pragma once
 // A test on the simulated desktop that starts from the state at library load
-// and leaves that state behind for the next test of the same process. A test
-// that types begins again with start: on a layout, with the engine's hook on
-// the desktop and the definitions and rules it gives in force (none unless
+// and leaves that state behind for the next test of the same process. The
+// plug-in's delivery window exists, as after the host's start-up: typed
+// texts wait for their messages among the posted ones. A test that types
+// begins again with start: on a layout, with the engine's hook on the
+// desktop and the definitions and rules it gives in force (none unless
 // given), or with the shipped default file's (startWithShippedFile).
 #include "definitions/definitions_table.h"
+#include "engine/delivery_queue.h"
 #include "engine/key_intake.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
@@ -24,6 +27,7 @@ protected:
     {
         resetEngineState();
         resetSimulatedDesktop();
+        openTextDelivery(); // as the host's start-up made it
     }
     void TearDown() override
     {
@@ -36,6 +40,7 @@ protected:
         resetEngineState();
         resetSimulatedDesktop(layout);
         simulatedDesktop.hook = keyboardMessageHook;
+        openTextDelivery();
         definitions = std::move(document);
         implicitCombiningRules = std::move(rules);
     }
