@@ -2,7 +2,7 @@
 // The buttons a message box shows, in order, and the one Enter presses.
 // Pure, in the foundation: it calls no platform service, so the services may
 // use it.
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 
 #include <vector>
 

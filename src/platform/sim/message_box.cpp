@@ -1,5 +1,5 @@
 // Message boxes of the simulated platform, answered by the scripted user.
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 
 #include "platform/sim/scripted_user.h"
 #include "ui/message_box_buttons.h"

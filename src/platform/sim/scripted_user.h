@@ -6,7 +6,7 @@
 #include "platform/sim/key_dialog_script.h"
 #include "ui/about_dialog.h"
 #include "platform/sim/file_chooser.h"
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 #include "ui/task_dialog.h"
 
 #include <algorithm>
