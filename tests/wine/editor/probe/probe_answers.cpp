@@ -253,6 +253,11 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
+    if (what == L"post" && parts.size() == 4) {
+        return std::to_wstring(PostMessageW(currentView(host), static_cast<UINT>(std::stoul(parts[1])),
+                                            static_cast<WPARAM>(std::stoull(parts[2])),
+                                            static_cast<LPARAM>(std::stoll(parts[3]))));
+    }
     if (what == L"sci-text" && parts.size() == 4) {
         const std::string text = utf8Of(parts[3]);
         return std::to_wstring(SendMessageW(currentView(host), static_cast<UINT>(std::stoul(parts[1])),

@@ -29,7 +29,8 @@ struct ProbeHost {
 //   dark-colours      NPPM_GETDARKMODECOLORS, as darkModeColours below
 //   send MSG W L      any message to the main window with numbers: its answer
 //   sci MSG W L       any message to the current view with numbers: its answer
-//   sci-text MSG W T  the same with lParam the address of T in UTF-8, zero-terminated
+//   post MSG W L      the same message posted to the current view: PostMessageW's answer
+//   sci-text MSG W T  the same as sci with lParam the address of T in UTF-8, zero-terminated
 //   host-messages     the host messages Glyphon sends, asked in a fixed order (see probe_host_messages.cpp)
 //   busy MS           "busy": the editor's thread sleeps MS milliseconds as soon as it has answered
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question);
