@@ -11,6 +11,6 @@ TaskDialogAnswer showTaskDialog(const TaskDialogRequest& request)
     // The common buttons, then the dialog's own.
     std::vector<TaskDialogAnswer> buttons = taskDialogButtonAnswers(request.commonButtons);
     for (const TaskDialogButton& own : request.ownButtons) buttons.push_back(static_cast<TaskDialogAnswer>(own.id));
-    return pressScriptedButton(scriptedUser.taskDialogs, request, buttons, taskDialogDefaultAnswer(request.commonButtons),
-                               "task dialog", request.mainInstruction);
+    return pressScriptedButton(scriptedUser.taskDialogs, request, buttons,
+                               taskDialogDefaultAnswer(request.commonButtons), "task dialog", request.mainInstruction);
 }
