@@ -169,7 +169,9 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
         }
         return callNextHook(code, removalFlag, message);
     }
-    // Characters injected by other programs pass untouched.
+    // While the Glyphon key dialog is open every key passes unexamined, for
+    // its hot-key control to see; so do characters injected by other
+    // programs (VK_PACKET).
     if (keyDialogOpen || key == VK_PACKET) {
         return callNextHook(code, removalFlag, message);
     }
