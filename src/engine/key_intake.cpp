@@ -42,19 +42,6 @@ std::intptr_t consume(HookMessage& message)
 
 } // namespace
 
-void clearTypedSequence()
-{
-    typedSequence.clear();
-    forgetTokens();
-}
-
-void resetSequence()
-{
-    clearTypedSequence();
-    leftoverText.clear();
-    resetCombiner();
-}
-
 void abandonSequence() noexcept
 {
     sequenceActive = false;
@@ -109,6 +96,29 @@ bool releaseGlyphonKey()
     resetSequence();
     return true;
 }
+
+namespace {
+
+// Carries an edit out. The key's token is made and dropped first, so that a
+// dead key stored before it is used up; Backspace right after a dead key
+// takes back only the dead key.
+void editSequence(SequenceEdit edit, unsigned virtualKey, std::uint32_t keyFlags)
+{
+    const bool afterDeadKey = deadKeyPending;
+    (void)makeToken(virtualKey, keyFlags);
+    if (edit == SequenceEdit::abandon) {
+        sequenceActive = false;
+        resetSequence();
+        return;
+    }
+    if (afterDeadKey) {
+        deadKeyPending = false;
+        return;
+    }
+    takeBackToken();
+}
+
+} // namespace
 
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
 {
