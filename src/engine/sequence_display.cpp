@@ -4,26 +4,13 @@
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
 #include "engine/sequence_tip.h"
+#include "engine/token_names.h"
 #include "host/host_context.h"
 #include "settings/settings.h"
 
 namespace {
 
 bool tipShown = false;
-
-void appendToken(std::u16string& out, std::u16string_view token)
-{
-    if (!out.empty()) out += u' ';
-    if (token == u"\r") {
-        out += u"Enter";
-    } else if (token == u"\t") {
-        out += u"Tab";
-    } else if (token == u" ") {
-        out += u"Space";
-    } else {
-        out += token;
-    }
-}
 
 } // namespace
 
@@ -33,7 +20,7 @@ std::u16string sequenceDisplayText()
     std::u16string text;
     std::size_t start = 0;
     for (const std::size_t end : kept.ends) {
-        appendToken(text, std::u16string_view(kept.texts).substr(start, end - start));
+        appendTokenName(text, std::u16string_view(kept.texts).substr(start, end - start));
         start = end;
     }
     return text + u" \u2192 " + fallbackText();

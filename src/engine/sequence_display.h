@@ -6,7 +6,8 @@
 
 #include "host/host_types.h"
 
-// The keys typed so far, separated by spaces (Enter, Tab and Space by name),
+// The keys typed so far, separated by spaces (Enter, Tab and Space by name,
+// another control character by its code point),
 // then an arrow and what the Glyphon key would type now: "1 f 6 → Ƕ".
 std::u16string sequenceDisplayText();
 

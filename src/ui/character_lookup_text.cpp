@@ -64,35 +64,10 @@ void appendWays(std::u16string& content, const std::vector<WayToType>& ways)
 
 } // namespace
 
-std::u16string codePointLabel(char32_t codePoint)
-{
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    std::u16string hex;
-    do {
-        hex.insert(hex.begin(), digits[codePoint % 16]);
-        codePoint /= 16;
-    } while (codePoint != 0);
-    while (hex.size() < 4) hex.insert(hex.begin(), u'0');
-    return u"U+" + hex;
-}
-
 std::u16string tokensAsTyped(const Tokens& tokens)
 {
     std::u16string out;
-    for (const std::u16string& token : tokens) {
-        if (!out.empty()) out += u' ';
-        if (token == u"\r") {
-            out += u"Enter";
-        } else if (token == u"\t") {
-            out += u"Tab";
-        } else if (token == u" ") {
-            out += u"Space";
-        } else if (token.size() == 1 && isControl(token[0])) {
-            out += codePointLabel(token[0]);
-        } else {
-            out += token;
-        }
-    }
+    for (const std::u16string& token : tokens) appendTokenName(out, token);
     return out;
 }
 

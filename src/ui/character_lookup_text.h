@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/character_lookup.h"
+#include "engine/token_names.h"
 #include "ui/text_at_caret.h"
 
 struct LookupDialogText {
@@ -13,11 +14,8 @@ struct LookupDialogText {
     bool offersHelpPage = false; // there is a character to look up on the help page
 };
 
-// A code point as the help page writes it: U+00E9, at least four digits.
-std::u16string codePointLabel(char32_t codePoint);
-
 // Tokens as typed after the Glyphon key: separated by spaces, Enter, Tab
-// and Space by name.
+// and Space by name, another control character by its code point.
 std::u16string tokensAsTyped(const Tokens& tokens);
 
 LookupDialogText lookupDialogText(const TextAtCaret& found, const LookupAnswer& answer);

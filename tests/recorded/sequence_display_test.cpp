@@ -23,6 +23,8 @@ TEST_F(SequenceDisplay, TheTextIsTheKeysAndWhatTheGlyphonKeyWouldType)
         {{u"&", u"#", u"2", u"3"}, u"& # 2 3 \u2192 &#23"},
         {{u"1", u"f", u"6"}, u"1 f 6 \u2192 \u01F6"},
         {{u"e", u"'"}, u"e ' \u2192 \u00E9"},
+        // A control character (Ctrl+H) is named, never shown raw.
+        {{u"\b"}, u"U+0008 \u2192 \b"},
     };
     for (const auto& row : rows) {
         pressGlyphonKey();
