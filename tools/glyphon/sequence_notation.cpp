@@ -2,7 +2,9 @@
 
 #include "text_utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -40,15 +42,20 @@ ParsedSequence failure(std::string_view text, std::size_t at, std::string messag
     return result;
 }
 
+// The digits are written from the end of a buffer and appended after the
+// padding: inserting at the front draws GCC 12's false -Wrestrict at -O3 in the 32-bit build.
 std::string hexText(std::uint32_t value, int minimumDigits)
 {
     static const char digits[] = "0123456789ABCDEF";
-    std::string out;
+    char buffer[8];
+    char* first = std::end(buffer);
     do {
-        out.insert(out.begin(), digits[value & 0xF]);
+        *--first = digits[value & 0xF];
         value >>= 4;
     } while (value != 0);
-    while (static_cast<int>(out.size()) < minimumDigits) out.insert(out.begin(), '0');
+    const int count = static_cast<int>(std::end(buffer) - first);
+    std::string out(static_cast<std::size_t>(std::max(minimumDigits - count, 0)), '0');
+    out.append(first, std::end(buffer));
     return out;
 }
 
