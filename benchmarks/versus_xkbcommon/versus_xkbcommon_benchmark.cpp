@@ -300,6 +300,31 @@ void allocationsPerKeyPress(double& inside, double& ending)
     ending = static_cast<double>(endingCount) / static_cast<double>(endingKeys);
 }
 
+// Allocations of a Backspace inside a sequence: the last token taken back
+// and the others replayed. Both the kept tokens and their replay's copy grow
+// once, in the first round.
+double allocationsPerTakeBack()
+{
+    loadGlyphonTable();
+    std::size_t count = 0, takeBacks = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& tokens : composeTables().tokens) {
+            resetEngine();
+            pressGlyphonKey();
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i) processToken(tokens[i]);
+            if (!sequenceActive) continue;
+            const std::size_t before = allocationCount();
+            takeBackToken();
+            if (round == 1) {
+                count += allocationCount() - before;
+                ++takeBacks;
+            }
+        }
+    }
+    resetEngine();
+    return takeBacks == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(takeBacks);
+}
+
 // A figure whose benchmarks were left out of the run (--benchmark_filter) is
 // NaN: its row says so instead of judging the goal on a zero.
 void printLine(const char* figure, double glyphon, double xkbcommon, const char* unit, const char* goal, bool met)
@@ -364,6 +389,9 @@ int main(int argc, char** argv)
                 "none", inside == 0 ? "met" : "MISSED");
     std::printf("%-34s %12.3f %12s %-6s %7s   %-22s\n", "allocations per key press ending", ending, "-", "", "",
                 "the output's own");
+    const double takeBack = allocationsPerTakeBack();
+    std::printf("%-34s %12.3f %12s %-6s %7s   %-22s %s\n", "allocations per Backspace", takeBack, "-", "", "", "none",
+                takeBack == 0 ? "met" : "MISSED");
 
     std::printf("\n%-34s %12s %12s %-6s %7s   %-22s\n", "the shipped default file", "with emoji", "without",
                 "unit", "ratio", "goal");

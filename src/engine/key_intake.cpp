@@ -5,7 +5,9 @@
 #include "engine/input_injection.h"
 #include "engine/input_marks.h"
 #include "engine/key_codes.h"
+#include "engine/key_tokens.h"
 #include "engine/keyboard.h"
+#include "engine/sequence_editing.h"
 #include "engine/sequence_matching.h"
 #include "engine/text_output.h"
 #include "settings/settings.h"
@@ -42,6 +44,7 @@ std::intptr_t consume(HookMessage& message)
 void clearTypedSequence()
 {
     typedSequence.clear();
+    forgetTokens();
     forgetWalkPosition();
 }
 
@@ -67,6 +70,7 @@ void resetEngine()
     resetSequence();
     suppressContextMenu = false;
     keyDialogOpen = false;
+    deadKeyPending = false;
 }
 
 bool pressGlyphonKey(bool autoRepeat)
@@ -76,6 +80,8 @@ bool pressGlyphonKey(bool autoRepeat)
     if (!sequenceActive) {
         sequenceActive = true;
         resetSequence();
+        // Keys the window took since the last sequence used up any dead key.
+        deadKeyPending = false;
         if (!autoRepeat) restoreLockKey(0);
         return true;
     }
@@ -106,7 +112,8 @@ bool releaseGlyphonKey()
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
 {
     const unsigned key = virtualKeyOf(virtualKey);
-    const bool isGlyphonKey = eventKeyCode(key, keyFlags) == glyphonKey.get();
+    const std::uint64_t code = eventKeyCode(key, keyFlags);
+    const bool isGlyphonKey = code == glyphonKey.get();
     const bool isRelease = (keyFlags & keyFlagReleased) != 0;
 
     if (!sequenceActive && !isGlyphonKey) {
@@ -118,7 +125,12 @@ bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
     // Only the first press of a key feeds the sequence; releases and
     // auto-repeats are consumed without effect.
     if ((keyFlags & (keyFlagWasDown | keyFlagReleased)) == 0) {
-        processKey(key, keyFlags);
+        const SequenceEdit edit = sequenceEditOf(code, glyphonKey.get());
+        if (edit != SequenceEdit::none) {
+            editSequence(edit, key, keyFlags);
+        } else {
+            processKey(key, keyFlags);
+        }
     }
     return true;
 }

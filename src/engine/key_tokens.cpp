@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+bool deadKeyPending = false;
+
 namespace {
 
 constexpr int translationBufferSize = 16;
@@ -49,9 +51,11 @@ std::optional<std::u16string> makeToken(unsigned virtualKey, std::uint32_t keyFl
     char16_t buffer[translationBufferSize] = {};
     const int length = toUnicode(virtualKey, scanCodeOf(keyFlags), keyState, buffer, translationBufferSize, 0);
     if (length < 0) {
+        deadKeyPending = true;
         return std::nullopt;
     }
     if (length > 0) {
+        deadKeyPending = false; // a stored dead key went into these characters
         return std::u16string(buffer, static_cast<std::size_t>(std::min(length, translationBufferSize)));
     }
     if (virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU) {

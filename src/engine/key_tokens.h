@@ -9,3 +9,7 @@
 // Nothing for a dead key (it stays stored for the next key), for Shift, Ctrl
 // and Alt, and for a key with neither characters nor a name.
 std::optional<std::u16string> makeToken(unsigned virtualKey, std::uint32_t keyFlags);
+
+// A dead key that makeToken left stored in the layout and that no key has
+// used up since.
+extern bool deadKeyPending;

@@ -16,6 +16,15 @@ void processKey(unsigned virtualKey, std::uint32_t keyFlags);
 // asks for another with the same outcomes.
 void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkRunningSequence);
 
+// Takes back the running sequence's last token: the sequence goes on exactly
+// as if it had never been typed, its other tokens replayed with nothing
+// typed. With no token to take back, the sequence ends with nothing typed.
+void takeBackToken();
+
+// Forgets the tokens kept for a take-back; the sequence text goes with them.
+void forgetTokens();
+
 // What a sequence that ends without a definition types: the combiner's text,
-// then the tokens it did not take.
+// then the tokens it did not take; but the keys as typed when the combiner
+// refused a key while it held marks and no base.
 std::u16string fallbackText();

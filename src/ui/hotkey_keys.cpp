@@ -45,7 +45,9 @@ bool consumesCharacterMessage(const HotkeyKeyAction& action)
 unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t extraInfo, bool keyDown,
                      InputRecord (&events)[2])
 {
-    if (ownInputOf(extraInfo).has_value()) {
+    // The system switches a lock when its key goes down, never while it is
+    // held: an auto-repeat leaves nothing to switch back.
+    if (ownInputOf(extraInfo).has_value() || (keyFlags & keyFlagWasDown) != 0) {
         return 0;
     }
     const std::uint32_t extended = (keyFlags & keyFlagExtended) ? KEYEVENTF_EXTENDEDKEY : 0;

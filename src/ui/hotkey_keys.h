@@ -45,7 +45,8 @@ bool consumesCharacterMessage(const HotkeyKeyAction& action);
 // the user's press gets a tap of the same key, scan code and extended flag
 // that switches the lock back (2 events, marked OwnInput::lockKeyEcho; see
 // lockKeyTap); a press the plug-in injected itself (the echo, or a restore
-// of the key intake arriving while the dialog is open) gets nothing (0).
+// of the key intake arriving while the dialog is open) and an auto-repeat of
+// a held key get nothing (0).
 // The echo is told by its mark, so a picked lock key whose echo has not
 // arrived yet leaves nothing behind for the next one.
 unsigned lockKeyEcho(unsigned virtualKey, std::uint32_t keyFlags, std::uintptr_t extraInfo, bool keyDown,

@@ -327,6 +327,26 @@ TEST(CheckReport, ANameInTheSpacedNotationGetsANoteHowToWriteIt)
               }));
 }
 
+TEST(CheckReport, NamesHoldingBackspaceOrEscapeAreToldHowToBeTyped)
+{
+    CheckFacts facts;
+    facts.defaults = fromText("d.jsonc", "{\n\"x\\b\": \"d\"\n}");
+    facts.user = fromText("u.jsonc", "{\n\"a\\u001Bb\": \"e\",\n\"\\b\\u001B\": \"both\",\n\"ab\": \"plain\"\n}");
+    const json merged = mergedDocument(facts);
+    facts.inForce = &merged;
+    const std::string backspace = " cannot be typed with the Backspace key, which takes back the last key of a sequence: "
+                                  "type \\b with Ctrl+H";
+    const std::string escape = " cannot be typed with the Escape key, which abandons a sequence: type \\u001B with "
+                               "Ctrl+[ (on a US keyboard)";
+    EXPECT_EQ(reportCheck(facts).lines, (Lines{
+                                            "d.jsonc:2: warning: \"x\\b\"" + backspace,
+                                            "u.jsonc:2: warning: \"a\\u001bb\"" + escape,
+                                            "u.jsonc:3: warning: \"\\b\\u001b\"" + backspace,
+                                            "u.jsonc:3: warning: \"\\b\\u001b\"" + escape,
+                                            "4 definitions and 0 rules in force",
+                                        }));
+}
+
 TEST(CheckReport, TheModelFilesPlaceholderIsNoFinding)
 {
     // The model's last member, kept so that every member above it may end with a comma.

@@ -19,7 +19,7 @@ const std::map<std::u16string, CombiningRule> rules = {{u"'", {0x301, 0x30B, 1, 
 
 TEST(DefinitionsListing, TableShowsReachableDefinitionsAndRules)
 {
-    EXPECT_EQ(listAsTable(inForce, rules),
+    EXPECT_EQ(listAsTable(listDefinitions(inForce, rules)),
               "Definitions: 4\n"
               "SEQUENCE  RESULT  CODE POINTS\n"
               "[Up] 2    \"\xC2\xB2\"     U+00B2\n"
@@ -35,7 +35,7 @@ TEST(DefinitionsListing, TableShowsReachableDefinitionsAndRules)
 
 TEST(DefinitionsListing, JsonHoldsTheSameFacts)
 {
-    const json listed = json::parse(listAsJson(inForce, rules));
+    const json listed = json::parse(listAsJson(listDefinitions(inForce, rules)));
     ASSERT_EQ(listed["definitions"].size(), 4u);
     EXPECT_EQ(listed["definitions"][2], (json{{"sequence", "e \\r"}, {"name", "e\r"}, {"result", "e\xCC\x81"},
                                               {"codePoints", {"U+0065", "U+0301"}}}));
@@ -47,8 +47,8 @@ TEST(DefinitionsListing, JsonHoldsTheSameFacts)
 
 TEST(DefinitionsListing, NothingInForce)
 {
-    EXPECT_EQ(listAsTable(json(json::value_t::discarded), {}), "Definitions: 0\n\nRules: 0\n");
-    EXPECT_EQ(listAsJson(nullptr, {}), "{\n  \"definitions\": [],\n  \"rules\": []\n}\n");
+    EXPECT_EQ(listAsTable(listDefinitions(json(json::value_t::discarded), {})), "Definitions: 0\n\nRules: 0\n");
+    EXPECT_EQ(listAsJson(listDefinitions(nullptr, {})), "{\n  \"definitions\": [],\n  \"rules\": []\n}\n");
 }
 
 TEST(DefinitionsListing, AstralCodePoints)

@@ -111,23 +111,24 @@ TEST(UnicodeCharacters, CategoriesAndCanonicalDecompositions)
 
 TEST(HelpPage, HexadecimalNamesAreTheNamesOfHexadecimalDigitsAlone)
 {
-    const nlohmann::json listing = nlohmann::json::parse(R"({ "definitions": [
-        { "name": "12" }, { "name": "1/2" }, { "name": "AE" }, { "name": "ae" }, { "name": "ag" }, { "name": "e9x" },
-        { "name": "f" }, { "name": "" } ], "rules": [] })");
+    DefinitionsListing listing;
+    for (const char* name : {"12", "1/2", "AE", "ae", "ag", "e9x", "f", ""}) listing.definitions.push_back({name, "", "", U""});
     EXPECT_EQ(hexadecimalNames(listing), (std::vector<std::string>{"12", "AE", "ae", "f"}));
 }
 
-const char* const listingText = R"json({
-    "definitions": [
-        { "sequence": "( 1 9 )", "name": "(19)", "result": "⒆", "codePoints": ["U+2486"] },
-        { "sequence": "- >", "name": "->", "result": "<é>", "codePoints": ["U+003C", "U+00E9", "U+003E"] },
-        { "sequence": "( 2 )", "name": "(2)", "result": "⑵", "codePoints": ["U+2475"] },
-        { "sequence": "\\s \\s", "name": "  ", "result": "\r", "codePoints": ["U+000D"] },
-        { "sequence": "a e", "name": "ae", "result": "æ", "codePoints": ["U+00E6"] },
-        { "sequence": "x", "name": "x", "result": "\uD83D\uDE00", "codePoints": ["U+1F600"] }
-    ],
-    "rules": [ { "character": "'", "plain": "U+00E9", "repeated": false, "afterUp": true, "afterDown": "U+000D" } ]
-})json";
+using Field = ListedRuleField;
+
+const DefinitionsListing listing = {
+    {
+        {"(19)", "( 1 9 )", "⒆", U"\u2486"},
+        {"->", "- >", "<é>", U"<\u00e9>"},
+        {"(2)", "( 2 )", "⑵", U"\u2475"},
+        {"  ", "\\s \\s", "\r", U"\r"},
+        {"ae", "a e", "æ", U"\u00e6"},
+        {"x", "x", "\xF0\x9F\x98\x80", U"\U0001F600"},
+    },
+    {{"'", {Field::Kind::character, 0xE9}, {}, {Field::Kind::asPlain}, {Field::Kind::character, 0x0D}}},
+};
 
 TEST(HelpPage, DefinitionsStandInTheirSectionsInTheFilesOrderEachSortedAsAPersonReads)
 {
@@ -137,7 +138,7 @@ TEST(HelpPage, DefinitionsStandInTheirSectionsInTheFilesOrderEachSortedAsAPerson
     sections.ofMember = {{"->", "Arrows & more"}, {"(2)", "Circled"}, {"(19)", "Circled"}, {"  ", "Arrows & more"},
                          {"ae", "Circled"}, {"implicit combining rules", "Rules"}};
     sections.inOrder = {"Circled", "Arrows & more", "Rules"};
-    const std::string html = definitionsTables(nlohmann::json::parse(listingText), sections, {}, characters);
+    const std::string html = definitionsTables(listing, sections, {}, characters);
     const std::string expected =
         "<tbody data-section=\"Circled\">\n<tr class=\"section-title\"><th colspan=\"4\">Circled</th></tr>\n"
         "<tr><td class=\"sequence\">( 2 )</td><td class=\"result\"><span class=\"glyph\">⑵</span></td>"
@@ -182,7 +183,7 @@ TEST(HelpPage, CombinerRowsShowBothWaysAndLeaveAnEmptyCellForAWayThatFails)
     const UnicodeCharacters characters(stream);
     const std::vector<CombinerRow> rows = {{0x00E9, {u"'", u"e"}, {u"e", u"'", u"\r"}}, {0x00E9, {u"'", u"e"}, {}}};
     const std::string html =
-        definitionsTables(nlohmann::json::parse(R"({"definitions": [], "rules": []})"), {}, rows, characters);
+        definitionsTables({}, {}, rows, characters);
     EXPECT_NE(html.find("<h3 id=\"combiner-list\">Made by the combiner (2)</h3>"), std::string::npos) << html;
     EXPECT_NE(html.find("<tr><td class=\"result\"><span class=\"glyph\">é</span></td><td class=\"sequence\">' e</td>"
                         "<td class=\"sequence\">e ' Enter</td><td class=\"code-points\">U+00E9</td>"

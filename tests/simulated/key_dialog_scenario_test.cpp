@@ -70,6 +70,23 @@ TEST_F(ChosenKey, CapsLockChosenAndUsedAsTheGlyphonKeyLeavesItsLockAsItWas)
     EXPECT_FALSE(capsLockOn());
 }
 
+TEST_F(ChosenKey, ALockKeyHeldInTheDialogUntilItRepeatsLeavesItsLockAsItWas)
+{
+    for (const unsigned lockKey : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) {
+        for (int repeats = 1; repeats <= 4; ++repeats) {
+            const auto where = testing::Message() << "key " << lockKey << ", " << repeats << " repeats";
+            resetSimulatedDesktop();
+            scriptedUser.keyDialogs.answer({{{lockKey, false, false, false, lockKey == VK_NUMLOCK, repeats}},
+                                            KeyDialogButton::cancel});
+            showGlyphonKeyDialog();
+            ASSERT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
+            EXPECT_EQ(simulatedKeyboard.keyState[lockKey] & 1, 0) << where;
+            EXPECT_EQ(simulatedKeyboard.desktopState[lockKey] & 1, 0) << where << ": the keyboard's light as well";
+            EXPECT_EQ(simulatedDesktop.injections.size(), 1u) << where << ": one echo, for the first press only";
+        }
+    }
+}
+
 TEST_F(ChosenKey, TheNewKeyStartsASequenceAndTheOldOneNoLonger)
 {
     toggleActivation(); // on, with Insert

@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         MatchingCase{"rule character first", emptyObject, {u"'", u"e"}, {u"\u00E9"}, false},
         MatchingCase{"refused token follows the combination", emptyObject, {u"e", u"'", u"q"}, {u"\u00E9q"}, false},
         MatchingCase{"Enter first", emptyObject, {u"\r"}, {}, false},
+        // A refused key after marks with no base: the keys as typed, never a
+        // lone mark that would join the character before the caret.
+        MatchingCase{"mark, then a refused key", emptyObject, {u"'", u"[F5]"}, {u"'[F5]"}, false},
+        MatchingCase{"mark typed three times", emptyObject, {u"'", u"'", u"'"}, {u"'''"}, false},
+        MatchingCase{"mark, arrow, refused letter", emptyObject, {u"'", u"[Up]", u"q"}, {u"'[Up]q"}, false},
+        MatchingCase{"refused key inside a longer name, then none", {{"'[F5]x", "X"}}, {u"'", u"[F5]", u"y"},
+                     {u"'[F5]y"}, false},
+        MatchingCase{"lone mark ended by Enter is asked for", emptyObject, {u"'", u"\r"}, {u"\u0301"}, false},
+        MatchingCase{"arrow and a refused letter, no mark", emptyObject, {u"[Up]", u"q"}, {u"[Up]q"}, false},
         MatchingCase{"character reference", emptyObject, {u"&", u"#", u"2", u"3", u"3", u";"}, {u"\u00E9"}, false},
         MatchingCase{"bare hexadecimal, astral", emptyObject, {u"1", u"f", u"6", u"0", u"0"}, {u"\U0001F600"}, false},
         MatchingCase{"definition takes precedence over the combiner", {{"e'", "E"}}, {u"e", u"'"}, {u"E"}, false},
@@ -116,6 +125,21 @@ TEST_F(SequenceMatching, FallbackIsTheCombinationThenTheLeftover)
     processToken(u"[F5]");
     EXPECT_EQ(typed(), Texts{u"\u00E9[F5]"});
     EXPECT_TRUE(leftoverText.empty());
+}
+
+// The Glyphon key ends a sequence with the same text as a refused key would.
+TEST_F(SequenceMatching, GlyphonKeyTypesALoneMarkOnlyWhenNoKeyWasRefused)
+{
+    definitions = {{"'[F5]x", "X"}};
+    implicitCombiningRules = {{u"'", {0x301, 0, 1, 1}}};
+    startSequence();
+    processToken(u"'");
+    pressGlyphonKey();
+    processToken(u"'");
+    processToken(u"[F5]");
+    EXPECT_TRUE(sequenceActive) << "a longer name still begins with the keys";
+    pressGlyphonKey();
+    EXPECT_EQ(typed(), (Texts{u"\u0301", u"'[F5]"}));
 }
 
 TEST_F(SequenceMatching, KeyWithoutTokenChangesNothing)

@@ -107,6 +107,9 @@ TEST(HotkeyKeys, TheLockKeyEchoAnswersTheUsersPressOnlyAndRepeatsTheKeysScanCode
         {"the echo's press, the key up", VK_CAPITAL, 0x003A0001, echo, false, {}},
         {"a restore of the key intake", VK_CAPITAL, 0x003A0001, markOf(OwnInput::lockRestore), true, {}},
         {"the plug-in's text", VK_CAPITAL, 0x003A0001, markOf(OwnInput::text), true, {}},
+        // Held until it repeats: only the first press switched the lock.
+        {"an auto-repeat of the user's press", VK_CAPITAL, keyFlagWasDown | 0x003A0001, 0, true, {}},
+        {"an auto-repeat, extended", VK_NUMLOCK, keyFlagWasDown | extended | 0x00450001, 0, true, {}},
     };
     for (const auto& row : rows) {
         InputRecord events[2];

@@ -205,4 +205,21 @@ TEST_F(GlyphonKeyDialog, CapsLockChosenAndUsedLeavesCapsLockAsItWas)
     EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "using it";
 }
 
+// Held until the keyboard repeats it: only the first press switched the
+// lock, and only that press gets the echo that switches it back.
+TEST_F(GlyphonKeyDialog, ALockKeyHeldUntilItRepeatsLeavesItsLockAsItWas)
+{
+    for (const unsigned lockKey : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL}) {
+        for (const int repeats : {1, 2, 3}) {
+            const int before = GetKeyState(static_cast<int>(lockKey)) & 1;
+            DialogKey held{lockKey};
+            held.extended = lockKey == VK_NUMLOCK;
+            held.repeats = repeats;
+            chooseKey({held}, KeyDialogButton::cancel);
+            EXPECT_EQ(GetKeyState(static_cast<int>(lockKey)) & 1, before) << "key " << lockKey << ", " << repeats
+                                                                           << " repeats";
+        }
+    }
+}
+
 } // namespace

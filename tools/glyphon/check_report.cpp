@@ -160,6 +160,23 @@ void reportSpacedName(Report& report, FileIndex index, const std::string& name)
                     ", write " + quoted(spaced->compact));
 }
 
+// Inside a sequence the Backspace key takes back a key and the Escape key
+// abandons the sequence, so their characters come only from Ctrl+H and Ctrl+[.
+void reportEditingKeys(Report& report, FileIndex index, const std::string& name)
+{
+    const std::size_t line = report.reading(index).lines.memberLine(name);
+    if (name.find('\b') != std::string::npos) {
+        report.warning(index, line,
+                       quoted(name) + " cannot be typed with the Backspace key, which takes back the last key of a "
+                                      "sequence: type \\b with Ctrl+H");
+    }
+    if (name.find('\x1B') != std::string::npos) {
+        report.warning(index, line,
+                       quoted(name) + " cannot be typed with the Escape key, which abandons a sequence: type \\u001B "
+                                      "with Ctrl+[ (on a US keyboard)");
+    }
+}
+
 // The model file ends with this member, so that every member above it may end with a comma.
 bool isPlaceholder(const std::string& name, const nlohmann::json& value) { return name.empty() && value.is_null(); }
 
@@ -177,6 +194,7 @@ void reportDefaultMembers(Report& report, const FileReading* user)
             report.warning(defaultsFile, line, "the empty name never matches: a sequence always has a token");
         } else {
             reportSpacedName(report, defaultsFile, name);
+            reportEditingKeys(report, defaultsFile, name);
         }
     }
 }
@@ -200,6 +218,7 @@ void reportUserMembers(Report& report, const FileReading& user, const nlohmann::
                                                 quoted(it->get<std::string>()) + ")");
             }
             reportSpacedName(report, userFile, name);
+            reportEditingKeys(report, userFile, name);
         } else if (overDefinition) {
             report.note(userFile, line, quoted(name) + " hides the default definition (" +
                                             quoted(overridden->get<std::string>()) + ") with " + jsonTypeName(*it));

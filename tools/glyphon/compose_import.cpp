@@ -3,6 +3,7 @@
 #include "counted_examples.h"
 
 #include "definitions/utf8.h"
+#include "hex_digits.h"
 #include "json_string.h"
 #include "keysym_table.h"
 #include "keysym_token.h"
@@ -42,8 +43,6 @@ std::vector<std::uint32_t> keysymValues(const ComposeSequence& sequence)
     for (const std::string& event : sequence.events) values.push_back(findKeysym(event)->value);
     return values;
 }
-
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The shortest other name that the name begins with, if any. Names are made
 // of whole characters, so a byte prefix that is a name is a sequence of tokens.

@@ -1,6 +1,7 @@
 #include "compose_reader.h"
 
 #include "definitions/utf8.h"
+#include "hex_digits.h"
 #include "keysym_table.h"
 
 #include <string_view>
@@ -13,14 +14,6 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 bool isNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 bool isModifierWord(std::string_view word)

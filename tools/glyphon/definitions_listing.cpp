@@ -10,16 +10,9 @@
 
 namespace {
 
-struct Listed {
-    std::string name;
-    std::string sequence;
-    std::string result;
-    std::u32string codePoints;
-};
-
-std::vector<Listed> reachableDefinitions(const nlohmann::json& document)
+std::vector<ListedDefinition> reachableDefinitions(const nlohmann::json& document)
 {
-    std::vector<Listed> listed;
+    std::vector<ListedDefinition> listed;
     if (!document.is_object()) return listed;
     const TypeableDefinitions typeable(document);
     for (auto it = document.begin(); it != document.end(); ++it) {
@@ -29,6 +22,13 @@ std::vector<Listed> reachableDefinitions(const nlohmann::json& document)
         listed.push_back({name, sequenceNotation(name), result, utf8ToCodePoints(result)});
     }
     return listed;
+}
+
+ListedRuleField listedField(std::uint32_t value, bool arrowField)
+{
+    if (value == 0) return {};
+    if (arrowField && value == 1) return {ListedRuleField::Kind::asPlain};
+    return {ListedRuleField::Kind::character, static_cast<char32_t>(value)};
 }
 
 std::string codePointList(const std::u32string& codePoints)
@@ -42,24 +42,30 @@ std::string codePointList(const std::u32string& codePoints)
 }
 
 // The rule's character written as one token of the notation.
-std::string ruleCharacter(const std::u16string& key)
+std::string ruleCharacter(const std::string& character)
 {
-    const std::string notation = tokenNotation(utf16ToUtf8(key));
+    const std::string notation = tokenNotation(character);
     return notation.empty() ? "\"\"" : notation;
 }
 
-std::string ruleField(std::uint32_t value, bool arrowField)
+std::string ruleField(const ListedRuleField& field)
 {
-    if (value == 0) return "none";
-    if (arrowField && value == 1) return "as plain";
-    return codePointName(value);
+    switch (field.kind) {
+    case ListedRuleField::Kind::none: return "none";
+    case ListedRuleField::Kind::asPlain: return "as plain";
+    case ListedRuleField::Kind::character: break;
+    }
+    return codePointName(field.character);
 }
 
-nlohmann::ordered_json ruleFieldJson(std::uint32_t value, bool arrowField)
+nlohmann::ordered_json ruleFieldJson(const ListedRuleField& field)
 {
-    if (value == 0) return false;
-    if (arrowField && value == 1) return true;
-    return codePointName(value);
+    switch (field.kind) {
+    case ListedRuleField::Kind::none: return false;
+    case ListedRuleField::Kind::asPlain: return true;
+    case ListedRuleField::Kind::character: break;
+    }
+    return codePointName(field.character);
 }
 
 std::size_t width(const std::string& text) { return utf8ToCodePoints(text).size(); }
@@ -103,45 +109,56 @@ std::string codePointName(char32_t codePoint)
     return "U+" + hex;
 }
 
-std::string listAsTable(const nlohmann::json& definitionsInForce, const std::map<std::u16string, CombiningRule>& rules)
+DefinitionsListing listDefinitions(const nlohmann::json& inForce,
+                                   const std::map<std::u16string, CombiningRule>& rules)
 {
-    const std::vector<Listed> definitions = reachableDefinitions(definitionsInForce);
-    std::string out = "Definitions: " + std::to_string(definitions.size()) + "\n";
-    if (!definitions.empty()) {
+    DefinitionsListing listing;
+    listing.definitions = reachableDefinitions(inForce);
+    for (const auto& [key, rule] : rules) {
+        listing.rules.push_back({utf16ToUtf8(key), listedField(rule.plain, false), listedField(rule.repeated, false),
+                                 listedField(rule.afterUp, true), listedField(rule.afterDown, true)});
+    }
+    return listing;
+}
+
+std::string listAsTable(const DefinitionsListing& listing)
+{
+    std::string out = "Definitions: " + std::to_string(listing.definitions.size()) + "\n";
+    if (!listing.definitions.empty()) {
         std::vector<std::vector<std::string>> rows = {{"SEQUENCE", "RESULT", "CODE POINTS"}};
-        for (const Listed& d : definitions) {
+        for (const ListedDefinition& d : listing.definitions) {
             rows.push_back({wellFormedUtf8(d.sequence), jsonStringFromUtf8(d.result), codePointList(d.codePoints)});
         }
         out += table(rows);
     }
-    out += "\nRules: " + std::to_string(rules.size()) + "\n";
-    if (!rules.empty()) {
+    out += "\nRules: " + std::to_string(listing.rules.size()) + "\n";
+    if (!listing.rules.empty()) {
         std::vector<std::vector<std::string>> rows = {{"CHARACTER", "PLAIN", "REPEATED", "AFTER [Up]", "AFTER [Down]"}};
-        for (const auto& [key, rule] : rules) {
-            rows.push_back({ruleCharacter(key), ruleField(rule.plain, false), ruleField(rule.repeated, false),
-                            ruleField(rule.afterUp, true), ruleField(rule.afterDown, true)});
+        for (const ListedRule& r : listing.rules) {
+            rows.push_back({ruleCharacter(r.character), ruleField(r.plain), ruleField(r.repeated), ruleField(r.afterUp),
+                            ruleField(r.afterDown)});
         }
         out += table(rows);
     }
     return out;
 }
 
-std::string listAsJson(const nlohmann::json& definitionsInForce, const std::map<std::u16string, CombiningRule>& rules)
+std::string listAsJson(const DefinitionsListing& listing)
 {
     nlohmann::ordered_json document = {{"definitions", nlohmann::ordered_json::array()},
                                        {"rules", nlohmann::ordered_json::array()}};
-    for (const Listed& d : reachableDefinitions(definitionsInForce)) {
+    for (const ListedDefinition& d : listing.definitions) {
         nlohmann::ordered_json codePoints = nlohmann::ordered_json::array();
         for (const char32_t c : d.codePoints) codePoints.push_back(codePointName(c));
         document["definitions"].push_back(
             {{"sequence", d.sequence}, {"name", d.name}, {"result", d.result}, {"codePoints", codePoints}});
     }
-    for (const auto& [key, rule] : rules) {
-        document["rules"].push_back({{"character", utf16ToUtf8(key)},
-                                     {"plain", ruleFieldJson(rule.plain, false)},
-                                     {"repeated", ruleFieldJson(rule.repeated, false)},
-                                     {"afterUp", ruleFieldJson(rule.afterUp, true)},
-                                     {"afterDown", ruleFieldJson(rule.afterDown, true)}});
+    for (const ListedRule& r : listing.rules) {
+        document["rules"].push_back({{"character", r.character},
+                                     {"plain", ruleFieldJson(r.plain)},
+                                     {"repeated", ruleFieldJson(r.repeated)},
+                                     {"afterUp", ruleFieldJson(r.afterUp)},
+                                     {"afterDown", ruleFieldJson(r.afterDown)}});
     }
     return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -5,20 +5,19 @@
 #include "compose_import.h"
 #include "compose_reader.h"
 #include "default_effects.h"
-#include "definitions/definitions_table.h"
 #include "definitions_analysis.h"
 #include "definitions_listing.h"
 #include "file_snapshot.h"
 #include "glyphon_version.h"
 #include "plugin_bridge.h"
 #include "sequence_batch.h"
+#include "settings/whole_text.h"
 #include "text_utf8.h"
 #include "user_definitions_writer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 namespace {
@@ -65,11 +64,12 @@ int check(const CommandLine& command, std::ostream& out, std::ostream& err)
         return 2;
     }
     facts.userSwitchedOff = outcome.userSwitchedOff;
-    facts.inForce = &definitions;
-    facts.rulesInForce = implicitCombiningRules.size();
-    if (definitions.is_object()) {
-        const auto rules = definitions.find(implicitCombiningRulesMember);
-        if (rules != definitions.end() && rules->is_object()) facts.ruleFindings = findRuleFindings(*rules);
+    const nlohmann::json& inForce = definitionsInForce();
+    facts.inForce = &inForce;
+    facts.rulesInForce = rulesInForce().size();
+    if (inForce.is_object()) {
+        const auto rules = inForce.find(implicitCombiningRulesMember);
+        if (rules != inForce.end() && rules->is_object()) facts.ruleFindings = findRuleFindings(*rules);
     }
 
     const CheckReport report = reportCheck(facts);
@@ -102,19 +102,15 @@ bool loadForUse(const CommandLine& command, const std::string& shippedDefinition
     return true;
 }
 
-// A whole file as bytes; nothing when it cannot be opened or read (a folder, say).
+// A whole file as bytes; nothing when it cannot be opened or read (a folder
+// opens on Linux, and its first read fails).
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream stream(toolPath(path), std::ios::binary);
     if (!stream) return std::nullopt;
-    try {
-        // A folder opens on Linux, and its first read throws.
-        std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        if (stream.bad()) return std::nullopt;
-        return content;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
+    std::string content = readWholeText(stream);
+    if (stream.bad()) return std::nullopt;
+    return content;
 }
 
 // Anything at the path, a broken link too.
@@ -198,11 +194,12 @@ int runGlyphon(const std::vector<std::string>& arguments, std::istream& in, std:
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
         if (!command.sequences.empty()) return typeSequenceArguments(command.sequences, out, err, typeTokens);
         return typeSequenceLines(in, out, err, typeTokens);
-    case CommandKind::list:
+    case CommandKind::list: {
         if (!loadForUse(command, shippedDefinitionsFile, err)) return 2;
-        out << (command.json ? listAsJson(definitions, implicitCombiningRules)
-                             : listAsTable(definitions, implicitCombiningRules));
+        const DefinitionsListing listing = listDefinitions(definitionsInForce(), rulesInForce());
+        out << (command.json ? listAsJson(listing) : listAsTable(listing));
         return resultsWritten(out, err) ? 0 : 2;
+    }
     case CommandKind::import:
         return importCompose(command, shippedDefinitionsFile, out, err);
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "definitions/definitions_reader.h"
+#include "json_tokens.h"
 
 namespace {
 
@@ -72,30 +73,14 @@ struct TextBefore {
 TextBefore scanBefore(const std::string& text, std::size_t offset)
 {
     TextBefore before;
-    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (at < offset) {
-        const char c = text[at];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            ++at;
-        } else if (text.compare(at, 2, "//") == 0) {
-            const std::size_t end = text.find('\n', at);
-            at = end == std::string::npos ? text.size() : end;
-        } else if (text.compare(at, 2, "/*") == 0) {
-            const std::size_t end = text.find("*/", at + 2);
-            at = end == std::string::npos ? text.size() : end + 2;
-        } else if (c == '"') {
-            const std::size_t begin = at++;
-            while (at < text.size() && text[at] != '"' && static_cast<unsigned char>(text[at]) >= 0x20) {
-                at += text[at] == '\\' ? 2 : 1;
-            }
-            if (at >= offset || at >= text.size() || text[at] != '"') {
-                before.openString = begin;
-                return before;
-            }
-            before.lastToken = at++;
-        } else {
-            before.lastToken = at++;
+    for (const JsonToken& token : scanJsonWithComments(text)) {
+        if (token.begin >= offset) break;
+        if (token.kind == JsonTokenKind::lineComment || token.kind == JsonTokenKind::blockComment) continue;
+        if (token.kind == JsonTokenKind::string && (!token.closed || token.end > offset)) {
+            before.openString = token.begin;
+            break;
         }
+        before.lastToken = std::min(token.end, offset) - 1;
     }
     return before;
 }

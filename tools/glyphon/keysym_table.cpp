@@ -1,5 +1,7 @@
 #include "keysym_table.h"
 
+#include "hex_digits.h"
+
 #include <unordered_map>
 
 namespace {
@@ -36,14 +38,6 @@ KeysymMap buildKeysymMap()
         map.emplace(row.name, keysym);
     }
     return map;
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // U<hex>: the Latin-1 keysyms have the character's own value, the others

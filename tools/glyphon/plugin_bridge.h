@@ -1,8 +1,12 @@
 #pragma once
-// The tool's only door into the plug-in's code: its reader, its loader (with
-// the merge and the rules builder), its rules check and its engine. Nothing
-// here decides anything the plug-in decides; it only calls it.
+// The tool's door into the plug-in's process-wide state: its reader, its
+// loader (with the merge and the rules builder), the definitions table the
+// loader builds, its rules check and its engine. The tools reach that state
+// only through here; the plug-in's pure pieces (the text coders, the table's
+// record types and member names, the analysis of a document) they include
+// directly. Nothing here decides anything the plug-in decides; it only calls it.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check_report.h"
+#include "definitions/definitions_table.h"
 
 // A path the user gave (UTF-8) as the plug-in's file calls take it.
 std::filesystem::path toolPath(const std::string& path);
@@ -30,6 +35,11 @@ struct LoadOutcome {
     bool userSwitchedOff = false; // the loader turned user definitions off
 };
 LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optional<std::string>& userPath);
+
+// The table the last load built: the merged document (null before any load,
+// discarded when the default file is not valid JSON) and the rules built from it.
+const nlohmann::json& definitionsInForce();
+const std::map<std::u16string, CombiningRule>& rulesInForce();
 
 // Every rule of a rules object that would empty the rules table.
 std::vector<RuleFinding> findRuleFindings(const nlohmann::json& rulesObject);

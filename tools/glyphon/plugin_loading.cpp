@@ -24,6 +24,10 @@ LoadOutcome loadDefinitionsFrom(const std::string& defaultPath, const std::optio
     return outcome;
 }
 
+const nlohmann::json& definitionsInForce() { return definitions; }
+
+const std::map<std::u16string, CombiningRule>& rulesInForce() { return implicitCombiningRules; }
+
 namespace {
 
 // What an element is, in a few words: "false", "a number", "the string "ab" of 2 characters".

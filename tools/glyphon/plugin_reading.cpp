@@ -5,9 +5,9 @@
 #include "definitions/definitions_file.h"
 #include "host/filesystem_path.h"
 #include "settings/text_conversion.h"
+#include "settings/whole_text.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -41,6 +41,6 @@ DefinitionsText readDefinitionsText(const std::string& path)
     read.opened = true;
     read.document = std::move(*document);
     std::ifstream stream(toolPath(path)); // text mode, as the loader reads
-    read.text = asWindowsTextModeReads(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
+    read.text = asWindowsTextModeReads(readWholeText(stream));
     return read;
 }

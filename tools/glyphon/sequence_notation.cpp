@@ -1,5 +1,6 @@
 #include "sequence_notation.h"
 
+#include "hex_digits.h"
 #include "text_utf8.h"
 
 #include <algorithm>
@@ -14,14 +15,6 @@ std::size_t wellFormedLength(std::string_view text, std::size_t i)
 {
     char32_t ignored = 0;
     return decodeUtf8At(text, i, ignored);
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Characters before byte offset i; the text before i is well-formed UTF-8.

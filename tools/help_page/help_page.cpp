@@ -1,19 +1,14 @@
 #include "help_page.h"
 
-#include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
+#include "hex_digits.h"
 #include "natural_order.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-char32_t codePointOf(const std::string& name) // "U+00E9"
-{
-    return static_cast<char32_t>(std::stoul(name.substr(2), nullptr, 16));
-}
 
 std::string namesOf(const std::u32string& codePoints, const UnicodeCharacters& characters)
 {
@@ -51,11 +46,15 @@ std::string cell(const char* kind, const std::string& text)
     return std::string("<td class=\"") + kind + "\">" + htmlEscaped(text) + "</td>";
 }
 
-std::string ruleField(const nlohmann::json& field, const UnicodeCharacters& characters)
+std::string ruleField(const ListedRuleField& field, const UnicodeCharacters& characters)
 {
-    if (field.is_boolean()) return field.get<bool>() ? "as plain" : "none";
-    const std::string codePoint = field.get<std::string>();
-    const std::string name = characters.name(codePointOf(codePoint));
+    switch (field.kind) {
+    case ListedRuleField::Kind::none: return "none";
+    case ListedRuleField::Kind::asPlain: return "as plain";
+    case ListedRuleField::Kind::character: break;
+    }
+    const std::string codePoint = codePointName(field.character);
+    const std::string name = characters.name(field.character);
     return name.empty() ? codePoint : codePoint + " " + name;
 }
 
@@ -73,7 +72,7 @@ std::string head(std::initializer_list<const char*> titles)
     return out + "</tr></thead>\n";
 }
 
-std::string filterBar(const nlohmann::json& listing)
+std::string filterBar(const DefinitionsListing& listing)
 {
     std::string names;
     for (const std::string& name : hexadecimalNames(listing)) names += (names.empty() ? "" : " ") + name;
@@ -88,15 +87,15 @@ std::string filterBar(const nlohmann::json& listing)
            htmlEscaped(names) + "\" hidden></p>\n</div>\n";
 }
 
-std::string definitionsTable(const nlohmann::json& definitions, const DefinitionSections& sections,
+std::string definitionsTable(const std::vector<ListedDefinition>& definitions, const DefinitionSections& sections,
                              const UnicodeCharacters& characters)
 {
     // The rows of each section, then each section sorted.
     std::vector<std::string> order = sections.inOrder;
     if (std::find(order.begin(), order.end(), "") == order.end()) order.push_back("");
-    std::vector<std::vector<const nlohmann::json*>> grouped(order.size());
-    for (const nlohmann::json& d : definitions) {
-        const auto found = sections.ofMember.find(d.at("name").get<std::string>());
+    std::vector<std::vector<const ListedDefinition*>> grouped(order.size());
+    for (const ListedDefinition& d : definitions) {
+        const auto found = sections.ofMember.find(d.name);
         const std::string title = found == sections.ofMember.end() ? std::string() : found->second;
         grouped[static_cast<std::size_t>(std::find(order.begin(), order.end(), title) - order.begin())].push_back(&d);
     }
@@ -105,25 +104,22 @@ std::string definitionsTable(const nlohmann::json& definitions, const Definition
            columns({"sequence", "result", "code-points", "names"}) +
            head({"Sequence", "Result", "Code points", "Names"});
     for (std::size_t s = 0; s < order.size(); ++s) {
-        std::vector<const nlohmann::json*>& rows = grouped[s];
+        std::vector<const ListedDefinition*>& rows = grouped[s];
         if (rows.empty()) continue;
-        std::stable_sort(rows.begin(), rows.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
-            return sequenceBefore(a->at("sequence").get_ref<const std::string&>(),
-                                  b->at("sequence").get_ref<const std::string&>());
+        std::stable_sort(rows.begin(), rows.end(), [](const ListedDefinition* a, const ListedDefinition* b) {
+            return sequenceBefore(a->sequence, b->sequence);
         });
         const std::string title = order[s].empty() ? std::string("Other definitions") : order[s];
         out += "<tbody data-section=\"" + htmlEscaped(title) + "\">\n<tr class=\"section-title\"><th colspan=\"4\">" +
                htmlEscaped(title) + "</th></tr>\n";
-        for (const nlohmann::json* d : rows) {
-            const std::string& result = d->at("result").get_ref<const std::string&>();
+        for (const ListedDefinition* d : rows) {
             std::string codePoints;
-            for (const nlohmann::json& c : d->at("codePoints")) {
+            for (const char32_t c : d->codePoints) {
                 if (!codePoints.empty()) codePoints += ' ';
-                codePoints += c.get<std::string>();
+                codePoints += codePointName(c);
             }
-            out += "<tr>" + cell("sequence", d->at("sequence").get<std::string>()) + resultCell(result, characters) +
-                   cell("code-points", codePoints) + cell("names", namesOf(utf8ToCodePoints(result), characters)) +
-                   "</tr>\n";
+            out += "<tr>" + cell("sequence", d->sequence) + resultCell(d->result, characters) +
+                   cell("code-points", codePoints) + cell("names", namesOf(d->codePoints, characters)) + "</tr>\n";
         }
         out += "</tbody>\n";
     }
@@ -144,18 +140,16 @@ std::string combinerTable(const std::vector<CombinerRow>& combinerRows, const Un
     return out + "</tbody>\n</table>\n";
 }
 
-std::string rulesTable(const nlohmann::json& rules, const UnicodeCharacters& characters)
+std::string rulesTable(const std::vector<ListedRule>& rules, const UnicodeCharacters& characters)
 {
     std::string out = "<h3 id=\"rules-list\">Implicit combining rules (" + std::to_string(rules.size()) + ")</h3>\n";
     out += "<table class=\"listing\" id=\"rules-table\">\n" +
            columns({"character", "mark", "repeated", "after-up", "after-down"}) +
            head({"Character", "Mark", "Typed twice", "After [Up]", "After [Down]"}) + "<tbody>\n";
-    for (const nlohmann::json& r : rules) {
-        out += "<tr>" + cell("character", r.at("character").get<std::string>()) +
-               cell("mark", ruleField(r.at("plain"), characters)) +
-               cell("repeated", ruleField(r.at("repeated"), characters)) +
-               cell("after-up", ruleField(r.at("afterUp"), characters)) +
-               cell("after-down", ruleField(r.at("afterDown"), characters)) + "</tr>\n";
+    for (const ListedRule& r : rules) {
+        out += "<tr>" + cell("character", r.character) + cell("mark", ruleField(r.plain, characters)) +
+               cell("repeated", ruleField(r.repeated, characters)) + cell("after-up", ruleField(r.afterUp, characters)) +
+               cell("after-down", ruleField(r.afterDown, characters)) + "</tr>\n";
     }
     return out + "</tbody>\n</table>\n";
 }
@@ -178,21 +172,21 @@ std::string htmlEscaped(std::string_view text)
     return out;
 }
 
-std::vector<std::string> hexadecimalNames(const nlohmann::json& listing)
+std::vector<std::string> hexadecimalNames(const DefinitionsListing& listing)
 {
     std::vector<std::string> names;
-    for (const nlohmann::json& d : listing.at("definitions")) {
-        const std::string& name = d.at("name").get_ref<const std::string&>();
-        if (!name.empty() && name.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) names.push_back(name);
+    for (const ListedDefinition& d : listing.definitions) {
+        const std::string& name = d.name;
+        if (!name.empty() && std::all_of(name.begin(), name.end(), isHexDigit)) names.push_back(name);
     }
     return names;
 }
 
-std::string definitionsTables(const nlohmann::json& listing, const DefinitionSections& sections,
+std::string definitionsTables(const DefinitionsListing& listing, const DefinitionSections& sections,
                               const std::vector<CombinerRow>& combinerRows, const UnicodeCharacters& characters)
 {
-    return filterBar(listing) + definitionsTable(listing.at("definitions"), sections, characters) +
-           combinerTable(combinerRows, characters) + rulesTable(listing.at("rules"), characters);
+    return filterBar(listing) + definitionsTable(listing.definitions, sections, characters) +
+           combinerTable(combinerRows, characters) + rulesTable(listing.rules, characters);
 }
 
 std::string helpPage(std::string_view pageTemplate, std::string_view tables, std::string_view version)

@@ -1,18 +1,15 @@
 #pragma once
 // The user guide's generated part: every definition and every rule in force
-// in a definitions file (from the listing that `glyphon list --json` prints)
-// and every character the combiner makes, as HTML tables under one filter
-// bar. The page's script (in the template) filters them and answers for any
+// in a definitions file (the listing that `glyphon list` prints) and every
+// character the combiner makes, as HTML tables under one filter bar. The page's script (in the template) filters them and answers for any
 // one character with its code point.
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "combiner_table.h"
 #include "definition_sections.h"
+#include "definitions_listing.h"
 #include "unicode_characters.h"
 
 // Text as HTML character data or attribute value: & < > " escaped.
@@ -20,12 +17,12 @@ std::string htmlEscaped(std::string_view text);
 
 // The names of definitions made of hexadecimal digits alone ("ae", "12"):
 // typed as the first digits of a bare code point, they complete first.
-std::vector<std::string> hexadecimalNames(const nlohmann::json& listing);
+std::vector<std::string> hexadecimalNames(const DefinitionsListing& listing);
 
-// listing: the document of listAsJson; sections: memberSections of the file
-// the listing comes from. The definitions stand in the sections of the file,
-// in its order, each sorted as sequenceBefore says.
-std::string definitionsTables(const nlohmann::json& listing, const DefinitionSections& sections,
+// sections: memberSections of the file the listing comes from. The
+// definitions stand in the sections of the file, in its order, each sorted as
+// sequenceBefore says.
+std::string definitionsTables(const DefinitionsListing& listing, const DefinitionSections& sections,
                               const std::vector<CombinerRow>& combinerRows, const UnicodeCharacters& characters);
 
 // The page: the template with its placeholders filled in. The template

@@ -5,17 +5,16 @@
 //   glyphon_help_page DEFINITIONS UNICODE_DATA TEMPLATE VERSION OUTPUT
 #include "combiner_table.h"
 #include "definition_sections.h"
-#include "definitions/definitions_table.h"
 #include "definitions/utf8.h"
 #include "definitions_listing.h"
 #include "help_page.h"
 #include "member_lines.h"
 #include "plugin_bridge.h"
+#include "settings/whole_text.h"
 #include "unicode_characters.h"
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -24,10 +23,8 @@ bool readFile(const std::string& path, std::string& text)
 {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) return false;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    text = content.str();
-    return true;
+    text = readWholeText(stream);
+    return !stream.bad();
 }
 
 // The rule characters in the order the file writes them, a name written
@@ -65,13 +62,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (!loadDefinitionsFrom(argv[1], std::nullopt).defaultOpened || !definitions.is_object()) {
+    if (!loadDefinitionsFrom(argv[1], std::nullopt).defaultOpened || !definitionsInForce().is_object()) {
         std::cerr << "glyphon_help_page: " << argv[1] << " is not a valid definitions file\n";
         return 1;
     }
-    const nlohmann::json listing = nlohmann::json::parse(listAsJson(definitions, implicitCombiningRules));
+    const DefinitionsListing listing = listDefinitions(definitionsInForce(), rulesInForce());
     const std::vector<CombinerRow> rows =
-        combinerRows(characters, keysForMarks(implicitCombiningRules, rulesInFileOrder(definitionsText)),
+        combinerRows(characters, keysForMarks(rulesInForce(), rulesInFileOrder(definitionsText)),
                      [](const Tokens& tokens, const std::u16string& expected) {
                          const TypedTokens typed = typeTokensToTheirEnd(tokens);
                          return typed.endedWithLastToken && typed.text == expected;

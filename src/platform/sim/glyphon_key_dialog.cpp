@@ -177,6 +177,7 @@ void typeKey(const DialogKey& typed, bool pumped)
     SimulatedKey key = standardKey(typed.virtualKey);
     key.extended = typed.extended;
     event(key, true);
+    for (int repeat = 0; repeat < typed.repeats; ++repeat) event(key, true);
     event(key, false);
     if (typed.alt) event(standardKey(VK_MENU), false);
     if (typed.control) event(standardKey(VK_CONTROL), false);

@@ -18,6 +18,7 @@ struct DialogKey {
     bool control = false;
     bool alt = false;
     bool extended = false; // the separate block's key, the keypad's Enter
+    int repeats = 0;       // auto-repeats of the key held down before its release
 };
 
 enum class KeyDialogButton {

@@ -14,6 +14,7 @@ struct KeyDialogDrive {
     std::optional<KeyDialogReply> reply;
     std::size_t nextKey = 0;
     bool keyDown = false; // the next key's press was sent, its release is due
+    int repeatsSent = 0;  // of the key held down
     bool buttonClicked = false;
     int ticksSinceDone = 0;
 };
@@ -35,6 +36,19 @@ INPUT keyEvent(WORD virtualKey, bool extended, bool release)
     return input;
 }
 
+void sendInputs(const std::vector<INPUT>& events)
+{
+    if (SendInput(static_cast<UINT>(events.size()), const_cast<INPUT*>(events.data()), sizeof(INPUT)) != events.size()) {
+        scriptedUser.surprises.push_back("the key dialog's keys could not be typed");
+    }
+}
+
+// The key's own event, without its modifiers.
+void sendKeyEvent(const DialogKey& key, bool release)
+{
+    sendInputs({keyEvent(static_cast<WORD>(key.virtualKey), key.extended, release)});
+}
+
 void sendKey(const DialogKey& key, bool release)
 {
     std::vector<INPUT> events;
@@ -51,9 +65,7 @@ void sendKey(const DialogKey& key, bool release)
             if (held[i]) events.push_back(keyEvent(modifiers[i], false, true));
         }
     }
-    if (SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT)) != events.size()) {
-        scriptedUser.surprises.push_back("the key dialog's keys could not be typed");
-    }
+    sendInputs(events);
 }
 
 void click(HWND dialog, int identifier)
@@ -145,9 +157,20 @@ bool driveKeyDialog(HWND dialog)
         return true;
     }
     if (drive.nextKey < keys.size()) {
-        sendKey(keys[drive.nextKey], drive.keyDown);
-        if (drive.keyDown) ++drive.nextKey;
-        drive.keyDown = !drive.keyDown;
+        const DialogKey& key = keys[drive.nextKey];
+        if (!drive.keyDown) {
+            sendKey(key, false);
+            drive.keyDown = true;
+            drive.repeatsSent = 0;
+        } else if (drive.repeatsSent < key.repeats) {
+            // Held: the keyboard repeats the press of the key alone.
+            sendKeyEvent(key, false);
+            ++drive.repeatsSent;
+        } else {
+            sendKey(key, true);
+            drive.keyDown = false;
+            ++drive.nextKey;
+        }
         return true;
     }
     drive.buttonClicked = true;

@@ -227,6 +227,18 @@ void RunningEditor::press(const KeyChord& chord) const
     settle();
 }
 
+void RunningEditor::hold(WORD key, int repeats) const
+{
+    bringToFront();
+    // A press while the key is down is the keyboard's auto-repeat.
+    for (int press = 0; press <= repeats; ++press) {
+        sendInputs({keyInput(key, false)});
+        settle();
+    }
+    sendInputs({keyInput(key, true)});
+    settle();
+}
+
 void RunningEditor::typeText(const std::wstring& characters) const
 {
     bringToFront();
@@ -241,6 +253,10 @@ void RunningEditor::typeKeys(const std::wstring& keys, WORD glyphonKey) const
     for (const wchar_t key : keys) {
         if (key == L'\x01') {
             tap(glyphonKey);
+        } else if (key == L'\b') {
+            tap(VK_BACK);
+        } else if (key == L'\x1B') {
+            tap(VK_ESCAPE);
         } else {
             press(chordTyping(key));
         }

@@ -61,12 +61,15 @@ public:
     // Real key input: a key or chord, handled before the call returns.
     void tap(WORD key) const;
     void press(const KeyChord& chord) const;
+    // A key held down until the keyboard repeats it `repeats` times, then
+    // let go; each event handled before the next.
+    void hold(WORD key, int repeats) const;
     // Plain text, the keys of the US layout typed in one go (as a quick
     // typist does), handled before the call returns.
     void typeText(const std::wstring& characters) const;
     // Glyphon key sequences written as the tests' tables write them, each key
     // handled before the next: each character a key of the US layout, "\x01"
-    // for the Glyphon key.
+    // for the Glyphon key, "\b" Backspace and "\x1B" Escape.
     void typeKeys(const std::wstring& keys, WORD glyphonKey = VK_INSERT) const;
     // The same keys (Insert for "\x01") at a person's pace, a key every
     // `msPerKey`, never waiting for the editor: when its thread is busy, they

@@ -61,6 +61,30 @@ TEST_F(KeyDialogInEditor, NewKeyIsUsedAtOnceAndKeptAtTheNextStart)
     exitEditor(true);
 }
 
+// Held in the dialog until the keyboard repeats it, a lock key is shown
+// there and its lock is as it was: the repeats switch nothing back.
+TEST_F(KeyDialogInEditor, ALockKeyHeldInTheDialogLeavesItsLockAsItWas)
+{
+    start();
+    const std::wstring locksBefore = editor->ask(L"locks");
+    for (const WORD lockKey : {WORD{VK_CAPITAL}, WORD{VK_NUMLOCK}, WORD{VK_SCROLL}}) {
+        for (const int repeats : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "key " << lockKey << ", " << repeats << " repeats");
+            editor->chooseMenu({L"Plugins", L"Glyphon", L"Glyphon key..."});
+            const HWND dialog = editor->waitForWindow(L"Glyphon key");
+            editor->hold(lockKey, repeats);
+            EXPECT_EQ(editor->ask(L"locks"), locksBefore);
+            // Enter moves on to OK; Escape on a button cancels.
+            editor->tap(VK_RETURN);
+            editor->tap(VK_ESCAPE);
+            ASSERT_TRUE(editor->waitUntilGone(dialog));
+            EXPECT_EQ(editor->ask(L"locks"), locksBefore);
+        }
+    }
+    EXPECT_FALSE(enabledChecked()) << "cancelled: nothing chosen";
+    exitEditor(true);
+}
+
 TEST_F(KeyDialogInEditor, ShortcutOfTheEditorOnEnabledSwitchesTheGlyphonKeyOnAndOff)
 {
     installation.write(L"shortcuts.xml", shortcutsWithEnabledOnCtrlAltG);

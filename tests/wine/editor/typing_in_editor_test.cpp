@@ -26,6 +26,14 @@ const TypedSequence sequences[] = {
     {"bare hexadecimal of an astral character, complete after its fifth digit", L"\x01" L"1f600", L"\U0001F600"},
     {"an emoji by its shortcode", L"\x01::+1:", L"\U0001F44D"},
     {"an emoji of four characters by its shortcode", L"\x01::rainbow_flag:", L"\U0001F3F3\uFE0F\u200D\U0001F308"},
+    // A broken sequence after a letter of the document leaves the letter as it was.
+    {"a mistyped shortcode types its keys", L"x\x01::taxy", L"x::taxy"},
+    {"a mark typed once too often types the keys", L"x\x01'''", L"x'''"},
+    {"a mark ended by Enter is typed alone, as asked", L"x\x01'\r", L"x\u0301"},
+    // Escape abandons a sequence; Backspace takes back its last key.
+    {"Escape abandons a sequence, and the next key is the editor's", L"x\x01o\"\x1By", L"xy"},
+    {"Backspace takes back a mark, another takes its place", L"x\x01o\"\b'\r", L"x\u00F3"},
+    {"Backspace takes back every key, then ends the sequence", L"x\x01o\"\b\b\by", L"xy"},
 };
 
 } // namespace
@@ -143,6 +151,10 @@ TEST_F(TypingInEditor, SequenceInTheFindDialogLandsInItsSearchBox)
     const HWND find = editor->waitForWindow(L"Find");
     editor->typeKeys(L"\x01" L"e' \x01ss");
     EXPECT_EQ(editor->waitForAnswer(L"focus-text", L"\u00E9 \u00DF"), L"\u00E9 \u00DF");
+    // Escape abandons the sequence and leaves the dialog open; Backspace takes back a key.
+    editor->typeKeys(L"\x01o\x1B\x01o\"\b'\r");
+    EXPECT_EQ(editor->waitForAnswer(L"focus-text", L"\u00E9 \u00DF\u00F3"), L"\u00E9 \u00DF\u00F3");
+    EXPECT_TRUE(IsWindowVisible(find));
     editor->screenshot(L"find-dialog");
     editor->tap(VK_ESCAPE);
     EXPECT_TRUE(editor->waitUntilGone(find));

@@ -238,6 +238,10 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
     }
+    if (what == L"locks") {
+        const auto on = [](int key) { return (GetKeyState(key) & 1) != 0 ? L'1' : L'0'; };
+        return {on(VK_CAPITAL), on(VK_NUMLOCK), on(VK_SCROLL)};
+    }
     if (what == L"host-messages") return askHostMessages(host);
     if (what == L"dark-colours") return darkModeColours(host);
     if (what == L"busy" && parts.size() == 2) {

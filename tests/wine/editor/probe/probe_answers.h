@@ -21,6 +21,7 @@ struct ProbeHost {
 //   overtype          SCI_GETOVERTYPE of the current view
 //   focus             the window with the keyboard focus: "view0", "view1", or "CLASS\tTOP-LEVEL TITLE"
 //   focus-text        the text of the window with the keyboard focus (WM_GETTEXT)
+//   locks             the thread's Caps Lock, Num Lock and Scroll Lock toggles, 1 on, 0 off: "010"
 //   idle              "idle" when the thread has no input and no posted message waiting, else "busy"
 //   windows           the thread's visible top-level windows and their children, one a line
 //   buffer            the current buffer: "ID\tPATH\tread-only 0/1\tlanguage\tencoding"
