@@ -71,12 +71,11 @@ void BM_ShippedKeyPress(benchmark::State& state)
     const char16_t* const tokens[] = {u"g", u")", u"'", u"a"};
     for (auto _ : state) {
         resetCombiner();
-        forgetWalkPosition();
         std::string sequence;
         for (const char16_t* token : tokens) {
             combineToken(token);
             sequence += static_cast<char>(token[0]);
-            benchmark::DoNotOptimize(walkRunningSequence(sequence));
+            benchmark::DoNotOptimize(walkDefinitions(sequence));
         }
     }
     state.SetItemsProcessed(state.iterations() * 4);

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "compose_import.h"
-#include "compose_reader.h"
 #include "definitions/utf8.h"
-#include "keysym_table.h"
-#include "keysym_token.h"
+#include "import/compose_import.h"
+#include "import/compose_reader.h"
+#include "import/keysym_table.h"
+#include "import/keysym_token.h"
 
 namespace {
 

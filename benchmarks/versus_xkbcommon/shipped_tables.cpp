@@ -4,9 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "definitions/definitions_reader.h"
 #include "../shipped_without_emoji.h"
-#include "sequence_notation.h"
+#include "definitions/definitions_reader.h"
+#include "notation/sequence_notation.h"
 
 namespace {
 

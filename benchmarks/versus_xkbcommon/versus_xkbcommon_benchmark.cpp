@@ -95,13 +95,11 @@ void loadGlyphonTable()
     rebuildCombiningRules();
 }
 
-// One key of a sequence, as the engine takes it after the Glyphon key; the
-// engine's own search unless another is given.
-[[gnu::noinline]] void typeGlyphonSequence(const std::vector<std::u16string>& tokens,
-                         WalkResult (*walk)(std::string_view) = walkRunningSequence)
+// The keys of a sequence, as the engine takes them after the Glyphon key.
+[[gnu::noinline]] void typeGlyphonSequence(const std::vector<std::u16string>& tokens)
 {
     pressGlyphonKey();
-    for (const std::u16string& token : tokens) processToken(token, walk);
+    for (const std::u16string& token : tokens) processToken(token);
 }
 
 [[gnu::noinline]] void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
@@ -129,17 +127,6 @@ void BM_Keystroke_Glyphon(benchmark::State& state)
     resetEngine();
     for (auto _ : state) {
         for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens);
-    }
-    setKeystrokes(state);
-}
-
-// The same keys with every key's search begun from the first member.
-void BM_Keystroke_GlyphonFromTheFirstMember(benchmark::State& state)
-{
-    loadGlyphonTable();
-    resetEngine();
-    for (auto _ : state) {
-        for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens, walkDefinitions);
     }
     setKeystrokes(state);
 }
@@ -215,7 +202,6 @@ void BM_ShippedLoad_WithoutEmoji(benchmark::State& state)
 }
 
 BENCHMARK(BM_Keystroke_Glyphon)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Keystroke_GlyphonFromTheFirstMember)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke_Xkbcommon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load_Glyphon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Xkbcommon)->Unit(benchmark::kMillisecond);
@@ -378,8 +364,6 @@ int main(int argc, char** argv)
                 "unit", "ratio", "goal");
     const double keyGlyphon = median("BM_Keystroke_Glyphon"), keyXkb = median("BM_Keystroke_Xkbcommon");
     printLine("keystroke, token to decision", keyGlyphon, keyXkb, "ns", "at most 1.0x", keyGlyphon <= keyXkb);
-    const double keyFromFirst = median("BM_Keystroke_GlyphonFromTheFirstMember");
-    printLine("  each search from the first member", keyFromFirst, keyXkb, "ns", "(the search before)", true);
     const double loadGlyphon = median("BM_Load_Glyphon"), loadXkb = median("BM_Load_Xkbcommon");
     printLine("loading the table", loadGlyphon / 1e6, loadXkb / 1e6, "ms", "at most 2.0x", loadGlyphon <= 2.0 * loadXkb);
     printLine("heap bytes per definition", glyphonBytes, xkbBytes, "B", "under 200 B", glyphonBytes < 200);

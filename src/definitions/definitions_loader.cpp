@@ -19,7 +19,6 @@ bool replaceDefinitionsFromFile(const std::u16string& defaultPath)
     // The previous table goes with the swapped-out document, even when the
     // new one is the "discarded" value of an invalid file.
     definitions.swap(document.value());
-    ++definitionsVersion;
     return true;
 }
 

@@ -13,7 +13,6 @@ bool mergeUserDefinitions(nlohmann::json& target, nlohmann::json&& user)
     if (!target.is_object()) {
         target = nlohmann::json::object();
     }
-    ++definitionsVersion; // names inserted before a kept search position would be passed over
     for (auto& [name, value] : user.items()) {
         target[name] = std::move(value);
     }

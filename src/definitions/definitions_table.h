@@ -1,6 +1,6 @@
 #pragma once
 // The definitions table: the parsed definitions document, which the engine
-// walks member by member, and the implicit combining rules.
+// searches as it stands, and the implicit combining rules.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,10 +19,6 @@ struct CombiningRule {
 // Null until the first load; then the default file's parse result with the
 // user file merged into it. Members with string values are the definitions.
 extern nlohmann::json definitions;
-
-// Changes whenever the loader replaces the document or merges into it, so
-// that a search position kept from before is known to be stale.
-extern std::uint64_t definitionsVersion;
 
 // Keyed by the rule character's UTF-16 text (unsigned unit order).
 extern std::map<std::u16string, CombiningRule> implicitCombiningRules;

@@ -14,22 +14,14 @@ struct WalkResult {
     const std::string* value = nullptr; // the definition's text when complete
 };
 
-// The search from the first member of the document: from the first member
-// whose name is not less than the text, through the members that begin with
-// it (they follow one another in name order), the first one with a string
-// value decides.
+// The search the engine makes on every key: the map's own search from its
+// root for the first member whose name is not less than the text, then
+// through the members that begin with it (they follow one another in name
+// order); the first one with a string value decides. The table is the parsed
+// document itself, so nothing is kept between keys and nothing is built
+// beside it.
 WalkResult walkDefinitions(std::string_view sequenceText);
 
-// The search the engine makes on every key of a running sequence. Each key
-// extends the text, so the first member not less than the new text is never
-// before the one found for the text without the key: the search goes on
-// from there, up the map's tree only as far as the new text can lie and down
-// again (engine/onward_search.h). The first key of a sequence searches from
-// the root. The position belongs to one sequence: forgetWalkPosition begins
-// the next one.
-WalkResult walkRunningSequence(std::string_view sequenceText);
-void forgetWalkPosition();
-
 // The same outcomes by visiting every member in order until one decides;
-// the reference the searches are measured and checked against.
+// the reference the search is measured and checked against.
 WalkResult walkDefinitionsInOrder(std::string_view sequenceText);

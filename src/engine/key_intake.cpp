@@ -45,7 +45,6 @@ void clearTypedSequence()
 {
     typedSequence.clear();
     forgetTokens();
-    forgetWalkPosition();
 }
 
 void resetSequence()

@@ -27,8 +27,7 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
 // True: the key message is consumed. False: it passes.
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 
-// Empties the sequence text and forgets where its search ended (a search
-// kept from a longer text would go on from the wrong place).
+// Empties the sequence text and the tokens kept for a take-back.
 void clearTypedSequence();
 
 // Empties the sequence text, the leftover tokens and the combiner; leaves

@@ -14,7 +14,7 @@ void processKey(unsigned virtualKey, std::uint32_t keyFlags);
 // The token level of processKey, where a program can enter with tokens of
 // its own. The walk is the engine's search unless a caller (a benchmark)
 // asks for another with the same outcomes.
-void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkRunningSequence);
+void processToken(const std::u16string& token, WalkResult (*walk)(std::string_view) = walkDefinitions);
 
 // Takes back the running sequence's last token: the sequence goes on exactly
 // as if it had never been typed, its other tokens replayed with nothing

@@ -1,5 +1,5 @@
 // What `glyphon check` says about the facts the plug-in's code establishes.
-#include "check_report.h"
+#include "check/check_report.h"
 
 #include "definitions/definitions_merge.h"
 #include "definitions/definitions_reader.h"

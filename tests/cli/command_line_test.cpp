@@ -1,5 +1,5 @@
 // The tool's command line: what each form means, and the usage errors.
-#include "command_line.h"
+#include "shared/command_line.h"
 
 #include <gtest/gtest.h>
 

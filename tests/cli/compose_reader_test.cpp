@@ -1,6 +1,6 @@
 // Reading Compose files: what a sequence line holds, why a line is refused,
 // and where includes lead, over files held in memory.
-#include "compose_reader.h"
+#include "import/compose_reader.h"
 
 #include <gtest/gtest.h>
 

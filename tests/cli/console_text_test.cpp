@@ -1,5 +1,5 @@
 // The text a Windows console is given and gives back, piece by piece.
-#include "console_text.h"
+#include "shared/console_text.h"
 
 #include <gtest/gtest.h>
 

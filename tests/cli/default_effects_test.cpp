@@ -1,5 +1,5 @@
 // What an imported file does to the default definitions once merged over them.
-#include "default_effects.h"
+#include "import/default_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What a definitions document offers as the walk sees it.
-#include "definitions_analysis.h"
+#include "notation/definitions_analysis.h"
 
 #include <gtest/gtest.h>
 

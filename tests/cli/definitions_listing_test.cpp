@@ -1,5 +1,5 @@
 // What `glyphon list` prints for a table in force.
-#include "definitions_listing.h"
+#include "notation/definitions_listing.h"
 
 #include <gtest/gtest.h>
 

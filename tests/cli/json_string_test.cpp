@@ -1,5 +1,5 @@
 // How `glyphon type` prints what the editor received.
-#include "json_string.h"
+#include "shared/json_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where and why a definitions file is not valid JSON with comments.
-#include "json_syntax_error.h"
+#include "check/json_syntax_error.h"
 
 #include <gtest/gtest.h>
 

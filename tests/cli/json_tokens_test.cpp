@@ -1,6 +1,6 @@
 // The one scan of JSON with comments behind member lines, sections and the
 // places of syntax errors.
-#include "json_tokens.h"
+#include "shared/json_tokens.h"
 
 #include <gtest/gtest.h>
 

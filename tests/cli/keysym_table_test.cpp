@@ -1,7 +1,7 @@
 // Keysym names: the generated table of the X11 keysym definitions, the
 // U<hex> form, and what each key becomes in a Glyphon sequence.
-#include "keysym_table.h"
-#include "keysym_token.h"
+#include "import/keysym_table.h"
+#include "import/keysym_token.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where each member of a definitions file is written, for the report's lines.
-#include "member_lines.h"
+#include "check/member_lines.h"
 
 #include <gtest/gtest.h>
 

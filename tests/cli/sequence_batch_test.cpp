@@ -1,5 +1,5 @@
 // Answering sequences one a line, with a typist that shows what it was given.
-#include "sequence_batch.h"
+#include "notation/sequence_batch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The notation of `glyphon type`: what each written sequence means, and every
 // way of writing one wrongly.
-#include "sequence_notation.h"
+#include "notation/sequence_notation.h"
 
 #include "definitions/utf8.h"
 

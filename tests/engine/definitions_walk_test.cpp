@@ -18,19 +18,8 @@ using nlohmann::json;
 
 class DefinitionsWalk : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        definitions = nullptr;
-        forgetWalkPosition();
-    }
+    void TearDown() override { definitions = nullptr; }
 };
-
-// The search of a running sequence for one text, as the first key's.
-WalkResult walkFirstKey(std::string_view text)
-{
-    forgetWalkPosition();
-    return walkRunningSequence(text);
-}
 
 struct WalkCase {
     const char* name;
@@ -43,7 +32,7 @@ struct WalkCase {
 void expectBothWalks(const WalkCase& c)
 {
     definitions = c.document;
-    for (const auto walk : {walkDefinitions, walkFirstKey, walkDefinitionsInOrder}) {
+    for (const auto walk : {walkDefinitions, walkDefinitionsInOrder}) {
         const WalkResult result = walk(c.text);
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         if (c.outcome == WalkOutcome::complete) {
@@ -141,12 +130,10 @@ TEST_F(DefinitionsWalk, TheSearchAgreesWithTheWalkInOrder)
     }
 }
 
-// A running sequence searches on from where its previous key's search ended:
-// every key of random texts typed one after another, in documents small
-// enough for the step forward to reach the answer and large enough (a few
-// hundred names over a few letters) for it to begin again from the first
-// member, agrees with the walk in order at every key.
-TEST_F(DefinitionsWalk, EachKeySearchesOnFromThePreviousKey)
+// Every key of random texts typed one after another, in documents of a few
+// names and of a few hundred over a few letters (long runs of names sharing
+// a prefix), agrees with the walk in order at every key.
+TEST_F(DefinitionsWalk, EveryKeyOfARunningSequenceAgreesWithTheWalkInOrder)
 {
     std::mt19937 random(20261221);
     const std::string alphabet = std::string("ab\xC3\xA9", 4) + std::string(1, '\0') + ":";
@@ -170,10 +157,9 @@ TEST_F(DefinitionsWalk, EachKeySearchesOnFromThePreviousKey)
         definitions = document;
         for (int sequence = 0; sequence < 30; ++sequence) {
             const std::string typed = randomText(1, 8);
-            forgetWalkPosition();
             for (std::size_t keys = 1; keys <= typed.size(); ++keys) {
                 const std::string text = typed.substr(0, keys);
-                const WalkResult searched = walkRunningSequence(text);
+                const WalkResult searched = walkDefinitions(text);
                 const WalkResult walked = walkDefinitionsInOrder(text);
                 ASSERT_EQ(searched.outcome, walked.outcome)
                     << printable(document) << " after the keys of " << printable(json(text));
@@ -183,20 +169,17 @@ TEST_F(DefinitionsWalk, EachKeySearchesOnFromThePreviousKey)
     }
 }
 
-// A position kept from a document that has since been replaced or merged
-// into is never used: the next key searches the document in force.
-class RunningSequenceAcrossLoads : public DefinitionsFixture {
-protected:
-    void TearDown() override { forgetWalkPosition(); }
-};
+// A document replaced or merged into between two keys of a sequence: the
+// next key searches the document in force.
+using RunningSequenceAcrossLoads = DefinitionsFixture;
 
 TEST_F(RunningSequenceAcrossLoads, ALoadInTheMiddleOfASequence)
 {
     definitions = json{{"ab", "X"}, {"b", "Y"}};
-    ASSERT_EQ(walkFirstKey("a").outcome, WalkOutcome::incomplete);
+    ASSERT_EQ(walkDefinitions("a").outcome, WalkOutcome::incomplete);
     writeDefaultFile(R"({"aa": "Z", "c": "C"})");
     ASSERT_TRUE(replaceDefinitionsFromFile(defaultFile()));
-    const WalkResult found = walkRunningSequence("aa");
+    const WalkResult found = walkDefinitions("aa");
     ASSERT_EQ(found.outcome, WalkOutcome::complete);
     EXPECT_EQ(*found.value, "Z");
 }
@@ -204,10 +187,10 @@ TEST_F(RunningSequenceAcrossLoads, ALoadInTheMiddleOfASequence)
 TEST_F(RunningSequenceAcrossLoads, AMergeInTheMiddleOfASequence)
 {
     definitions = json{{"ab", "X"}};
-    ASSERT_EQ(walkFirstKey("a").outcome, WalkOutcome::incomplete); // kept: "ab"
+    ASSERT_EQ(walkDefinitions("a").outcome, WalkOutcome::incomplete); // first member: "ab"
     ASSERT_TRUE(mergeUserDefinitions(definitions, json{{"aa", "Z"}}));
-    const WalkResult found = walkRunningSequence("aa");
-    ASSERT_EQ(found.outcome, WalkOutcome::complete) << "a name merged in before the kept position was passed over";
+    const WalkResult found = walkDefinitions("aa");
+    ASSERT_EQ(found.outcome, WalkOutcome::complete) << "a name merged in before the previous key's member was passed over";
     EXPECT_EQ(*found.value, "Z");
 }
 

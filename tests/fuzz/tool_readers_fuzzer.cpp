@@ -21,11 +21,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "check/member_lines.h"
 #include "definitions/definitions_merge.h"
 #include "definitions/definitions_reader.h"
 #include "glyphon_main.h"
-#include "member_lines.h"
-#include "sequence_notation.h"
+#include "notation/sequence_notation.h"
 #include "settings/text_conversion.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // which keys, and which ways of typing a character the engine confirms.
 #include "combiner_table.h"
 #include "definitions/combining_rules_builder.h"
-#include "plugin_bridge.h"
+#include "door/plugin_bridge.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // binary, so the output and the messages are byte for byte what the Linux
 // tool prints (line feeds, no carriage returns).
 #include "glyphon_main.h"
+#include "shared/text_utf8.h"
 #include "standard_streams.h"
-#include "text_utf8.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "standard_streams.h"
 
-#include "console_text.h"
 #include "definitions/utf8.h"
+#include "shared/console_text.h"
 
 #include <fcntl.h>
 #include <io.h>

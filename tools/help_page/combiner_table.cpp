@@ -1,8 +1,8 @@
 #include "combiner_table.h"
 
 #include "definitions/utf8.h"
-#include "sequence_notation.h"
-#include "text_utf8.h"
+#include "notation/sequence_notation.h"
+#include "shared/text_utf8.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "definition_sections.h"
 
-#include "json_tokens.h"
+#include "shared/json_tokens.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 
 #include "combiner_table.h"
 #include "definition_sections.h"
-#include "definitions_listing.h"
+#include "notation/definitions_listing.h"
 #include "unicode_characters.h"
 
 // Text as HTML character data or attribute value: & < > " escaped.

@@ -3,13 +3,13 @@
 // of every character the combiner makes with its rules, each typed through
 // the plug-in's engine before it is written.
 //   glyphon_help_page DEFINITIONS UNICODE_DATA TEMPLATE VERSION OUTPUT
+#include "check/member_lines.h"
 #include "combiner_table.h"
 #include "definition_sections.h"
 #include "definitions/utf8.h"
-#include "definitions_listing.h"
+#include "door/plugin_bridge.h"
 #include "help_page.h"
-#include "member_lines.h"
-#include "plugin_bridge.h"
+#include "notation/definitions_listing.h"
 #include "settings/whole_text.h"
 #include "unicode_characters.h"
 
