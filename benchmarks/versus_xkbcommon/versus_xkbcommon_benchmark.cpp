@@ -25,6 +25,7 @@
 #include "shipped_tables.h"
 #include "definitions/definitions_loader.h"
 #include "definitions/definitions_table.h"
+#include "engine/delivery_window.h"
 #include "engine/input_injection.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
@@ -43,12 +44,12 @@ unsigned sendInput(unsigned count, const InputRecord* records)
     for (unsigned i = 0; i < count; ++i) injectedSink = injectedSink + records[i].wScan;
     return count;
 }
-unsigned postCharacters(const char16_t* units, unsigned count)
-{
-    for (unsigned i = 0; i < count; ++i) injectedSink = injectedSink + units[i];
-    return count;
-}
 std::uintptr_t messageExtraInfo() { return 0; }
+// No window has the focus: every text is injected.
+bool createDeliveryWindow(DeliveryArrived) { return false; }
+void destroyDeliveryWindow() {}
+bool postToDeliveryWindow() { return false; }
+WindowHandle keyboardFocus() { return nullptr; }
 
 namespace {
 

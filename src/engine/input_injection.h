@@ -1,9 +1,9 @@
 #pragma once
-// The engine's input service: the system's SendInput with keyboard records,
-// the posting of character messages to the focused window, and the extra
-// information of the message being handled. Injected events join the end of
-// the thread's input and come back through the message hook later, never
-// re-entrantly; posted messages are taken before any input that waits.
+// The engine's input service: the system's SendInput with keyboard records
+// and the extra information of the message being handled. Injected events
+// join the end of the thread's input and come back through the message hook
+// later, never re-entrantly. The same service holds the plug-in's delivery
+// window (engine/delivery_window.h).
 #include <cstdint>
 
 // One injected key event: the system's INPUT record with its KEYBDINPUT body.
@@ -20,11 +20,6 @@ struct InputRecord {
 
 // Injects the records in order as one call; answers how many were injected.
 unsigned sendInput(unsigned count, const InputRecord* records);
-
-// Posts one character message (WM_CHAR, repeat count 1) per unit, in order,
-// to the thread's focused window (PostMessageW); answers how many were
-// posted: fewer when the queue is full, none when no window has the focus.
-unsigned postCharacters(const char16_t* units, unsigned count);
 
 // The extra information of the message the thread took last, the one being
 // handled (GetMessageExtraInfo): an injected key event's dwExtraInfo.

@@ -1,6 +1,7 @@
 #include "engine/key_intake.h"
 
 #include "engine/definitions_walk.h"
+#include "engine/delivery_queue.h"
 #include "engine/implicit_combiner.h"
 #include "engine/input_injection.h"
 #include "engine/input_marks.h"
@@ -70,6 +71,7 @@ void resetEngine()
     suppressContextMenu = false;
     keyDialogOpen = false;
     deadKeyPending = false;
+    resetTextDelivery();
 }
 
 bool pressGlyphonKey(bool autoRepeat)

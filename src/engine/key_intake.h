@@ -42,7 +42,7 @@ void abandonSequence() noexcept;
 inline constexpr EngineHook keyIntakeHook{keyboardMessageHook, abandonSequence};
 
 // The whole engine as at library load: no sequence, nothing typed, no
-// context menu to swallow, no key dialog open.
+// context menu to swallow, no key dialog open, no text waiting.
 void resetEngine();
 
 // A press (or an auto-repeat of the held key) and a release of the Glyphon

@@ -1,5 +1,7 @@
 #include "engine/text_output.h"
 
+#include "engine/delivery_queue.h"
+#include "engine/delivery_window.h"
 #include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/keyboard.h"
@@ -24,8 +26,8 @@ void switchThreadToggle(unsigned virtualKey)
     setKeyboardState(state);
 }
 
-// The units a full queue (or no focused window) left unposted, injected as
-// Unicode key events: they join the end of the input, but they arrive.
+// A text typed while no window has the focus, injected as Unicode key
+// events: it goes wherever the system sends keys.
 void injectText(const char16_t* units, std::size_t count)
 {
     // Kept from call to call: the records are written afresh before each use,
@@ -53,11 +55,12 @@ void sendText(const std::u16string& text)
     if (text.empty()) {
         return;
     }
-    const auto count = static_cast<unsigned>(text.size());
-    const unsigned posted = postCharacters(text.data(), count);
-    if (posted < count) {
-        injectText(text.data() + posted, count - posted);
+    const WindowHandle target = keyboardFocus();
+    if (target == nullptr) {
+        injectText(text.data(), text.size());
+        return;
     }
+    queueText(target, text);
 }
 
 void restoreLockKey(unsigned virtualKey)

@@ -2,10 +2,11 @@
 // The engine's output: text typed into the focused window, and the undoing
 // of the lock toggle of a consumed lock key. Both take effect before any key
 // the user has typed that still waits in the thread's queue:
-// - the text is posted to the focused window as character messages, which
-//   the thread takes before waiting input; what cannot be posted (a full
-//   queue, no focused window) is injected as Unicode key events instead, so
-//   nothing is lost;
+// - the text waits for the one message posted for it to the plug-in's own
+//   window, which the thread takes before waiting input, and then goes whole
+//   to the window that had the focus when it was typed
+//   (engine/delivery_queue.h, engine/text_delivery.h); typed while no window
+//   has the focus, it is injected as Unicode key events instead;
 // - the thread's own lock toggle is switched back at once, and a press and a
 //   release of the key are injected for the desktop's; when that press
 //   arrives in its turn and switches the thread's toggle once more, the key
@@ -17,8 +18,7 @@
 #include "engine/input_injection.h"
 #include "engine/key_records.h"
 
-// Posted in order, one character message per UTF-16 unit; nothing at all
-// for an empty text.
+// Types the text into the focused window; nothing at all for an empty text.
 void sendText(const std::u16string& text);
 
 // For Caps Lock, Num Lock and Scroll Lock: switches the lock back. 0 stands

@@ -64,12 +64,11 @@ TEST_F(TokenEntry, SequencesTypeTheirText)
     }
 }
 
-TEST_F(TokenEntry, OnePostingPerTextAndNoInjection)
+TEST_F(TokenEntry, OneInjectionPerTextAPressAndAReleaseForEachUnit)
 {
     type({u"s", u"m"});
-    ASSERT_EQ(recordedPosts.size(), 1u);
-    EXPECT_EQ(recordedPosts[0].size(), 2u);
-    EXPECT_TRUE(recordedInput.empty());
+    ASSERT_EQ(recordedInput.size(), 1u);
+    EXPECT_EQ(recordedInput[0].size(), 4u) << "U+1F600 is two units";
 }
 
 TEST_F(TokenEntry, GlyphonKeyPressedTwiceIsNotConsumed)
@@ -79,7 +78,6 @@ TEST_F(TokenEntry, GlyphonKeyPressedTwiceIsNotConsumed)
     EXPECT_FALSE(pressGlyphonKey());
     EXPECT_FALSE(sequenceActive);
     EXPECT_TRUE(recordedInput.empty());
-    EXPECT_TRUE(recordedPosts.empty());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void expectConsistentState()
 void dropOutput()
 {
     if (simulatedDesktop.injections.size() > 1000) simulatedDesktop.injections.clear();
-    if (simulatedDesktop.postings.size() > 1000) simulatedDesktop.postings.clear();
+    if (simulatedDesktop.deliveredTexts.size() > 1000) simulatedDesktop.deliveredTexts.clear();
     simulatedDesktop.postedMessages.clear();
     simulatedDesktop.input.clear();
 }

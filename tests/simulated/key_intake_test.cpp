@@ -54,7 +54,7 @@ protected:
             ASSERT_EQ(currentState(), State::collecting);
         }
         simulatedDesktop.injections.clear();
-        simulatedDesktop.postings.clear();
+        takePostedTexts();
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(KeyIntake, StateTable)
         const auto where = testing::Message() << nameOf(row.from) << " key " << row.key << " flags " << std::hex << row.flags;
         EXPECT_EQ(consumed, row.consumed) << where;
         EXPECT_EQ(currentState(), row.to) << where;
-        EXPECT_EQ(simulatedDesktop.postings, row.typed) << where;
+        EXPECT_EQ(takePostedTexts(), row.typed) << where;
         EXPECT_TRUE(simulatedDesktop.injections.empty()) << where;
     }
 }

@@ -1,6 +1,7 @@
 // Escape and Backspace inside a running sequence, typed on the simulated
 // keyboard with the engine's hook installed: Escape abandons the sequence,
 // Backspace takes back its last key, and what reaches the window.
+#include "engine/delivery_queue.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_editing.h"
@@ -69,12 +70,13 @@ protected:
         resetEngineState();
         resetSimulatedDesktop(layout);
         simulatedDesktop.hook = keyboardMessageHook;
+        openTextDelivery();
         definitions = {{"e'", "\xC3\xA9"}, {"ab1", "B"}, {"sm", "\xF0\x9F\x98\x80"}};
         implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}, {u"\"", {0x308, 0, 1, 0x324}}};
     }
 
     static const SimulatedWindow& window() { return focusedWindow(); }
-    static Texts typed() { return simulatedDesktop.postings; }
+    static Texts typed() { return simulatedDesktop.deliveredTexts; }
     static void ctrlTap(unsigned virtualKey)
     {
         pressKey(VK_CONTROL);

@@ -23,7 +23,7 @@ protected:
         sequenceActive = true;
         resetSequence();
     }
-    static Texts typed() { return simulatedDesktop.postings; }
+    static Texts typed() { return takePostedTexts(); }
 };
 
 struct MatchingCase {
@@ -149,7 +149,7 @@ TEST_F(SequenceMatching, KeyWithoutTokenChangesNothing)
     processKey(0x10, 0x002A0001); // Shift
     EXPECT_EQ(typedSequence, "q");
     EXPECT_TRUE(sequenceActive);
-    EXPECT_TRUE(simulatedDesktop.postings.empty());
+    EXPECT_TRUE(typed().empty());
     EXPECT_TRUE(simulatedDesktop.injections.empty());
 }
 

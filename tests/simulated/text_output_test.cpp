@@ -1,15 +1,19 @@
-// Text output and lock-key restore: the character messages posted for a
-// text, what is injected when they cannot all be posted, and the exact
-// records of a lock-key restore, marked as the plug-in's own.
+// Text output and lock-key restore: the one message posted for each text and
+// where the text then arrives, what happens without a message or without a
+// focused window, and the exact records of a lock-key restore, marked as the
+// plug-in's own.
+#include "engine/delivery_queue.h"
 #include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
+#include "platform/sim/simulated_windows.h"
 #include "support/engine_state.h"
 #include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,16 +23,12 @@ class TextOutput : public SimulatedDesktopTest {
 protected:
     static const std::vector<std::vector<InputRecord>>& calls() { return simulatedDesktop.injections; }
 
-    // The units of the character messages waiting in the posted queue.
-    static std::u16string postedUnits()
+    // The messages waiting in the posted queue, each named by its target.
+    static std::vector<WindowHandle> postedTargets()
     {
-        std::u16string units;
-        for (const DeliveredMessage& message : simulatedDesktop.postedMessages) {
-            EXPECT_EQ(message.message, WM_CHAR);
-            EXPECT_EQ(message.lParam, 1) << "a repeat count of 1";
-            units.push_back(static_cast<char16_t>(message.wParam));
-        }
-        return units;
+        std::vector<WindowHandle> targets;
+        for (const DeliveredMessage& message : simulatedDesktop.postedMessages) targets.push_back(message.target);
+        return targets;
     }
 };
 
@@ -54,58 +54,102 @@ InputRecord lockRecord(std::uint16_t virtualKey, std::uint16_t scanCode, bool re
 TEST_F(TextOutput, EmptyTextPostsAndInjectsNothing)
 {
     sendText(u"");
-    EXPECT_TRUE(simulatedDesktop.postings.empty());
+    EXPECT_TRUE(simulatedDesktop.postedMessages.empty());
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(TextOutput, EachUnitIsOnePostedCharacterMessageInOrder)
+TEST_F(TextOutput, EachTextIsOnePostedMessageAndArrivesWholeWhereTheFocusWasWhenItWasTyped)
 {
     const std::u16string texts[] = {
         u"\u00E9",
         u"\U0001F600", // outside the BMP: two units, high surrogate first
-        u"ab",
-        std::u16string(u"\xDC00\0", 2), // units are posted as they are, an unpaired surrogate or U+0000 included
+        std::u16string(u"\xDC00\0", 2), // units go as they are, an unpaired surrogate or U+0000 included
+        std::u16string(20000, u'x') + u"\U0001F600", // longer than the thread's posted queue takes
     };
     for (const std::u16string& text : texts) {
         resetSimulatedDesktop();
+        openTextDelivery();
         sendText(text);
-        ASSERT_EQ(simulatedDesktop.postings.size(), 1u);
-        EXPECT_EQ(simulatedDesktop.postings[0], text);
-        EXPECT_EQ(postedUnits(), text);
+        ASSERT_EQ(postedTargets(), std::vector<WindowHandle>{deliveryWindowHandle()});
+        // The focus moves and the user types on before the message is taken.
+        simulatedDesktop.focusedWindow = 1;
+        queueKeyEvent(standardKey('Q'), true);
+        pumpMessages();
+        EXPECT_EQ(simulatedDesktop.windows[0].text, text);
+        EXPECT_EQ(simulatedDesktop.windows[1].text, u"q") << "the key typed after the text, where the focus is now";
         EXPECT_TRUE(calls().empty());
     }
 }
 
-TEST_F(TextOutput, WhatCannotBePostedIsInjectedMarkedAndNothingIsLost)
+TEST_F(TextOutput, TextsArriveInTheOrderTheyWereTyped)
+{
+    sendText(u"ab");
+    sendText(u"\U0001F600");
+    sendText(u"c");
+    EXPECT_EQ(postedTargets().size(), 3u);
+    EXPECT_EQ(takePostedTexts(), (std::vector<std::u16string>{u"ab", u"\U0001F600", u"c"}));
+}
+
+TEST_F(TextOutput, WithoutAMessageATextIsDeliveredAtOnceAndNothingIsLost)
 {
     struct Case {
         const char* name;
+        bool windowMade;
         std::size_t room; // messages the posted queue still takes
-        std::u16string posted;
-        std::vector<InputRecord> injected;
     };
     const Case cases[] = {
-        {"room for one", 1, u"a", {unicodeRecord('b', false), unicodeRecord('b', true), unicodeRecord(0xD83D, false),
-                                   unicodeRecord(0xD83D, true), unicodeRecord(0xDE00, false), unicodeRecord(0xDE00, true)}},
-        {"a full queue", 0, u"", {unicodeRecord('a', false), unicodeRecord('a', true), unicodeRecord('b', false),
-                                  unicodeRecord('b', true), unicodeRecord(0xD83D, false), unicodeRecord(0xD83D, true),
-                                  unicodeRecord(0xDE00, false), unicodeRecord(0xDE00, true)}},
-        {"room for all", 4, u"ab\U0001F600", {}},
+        {"no delivery window", false, 10000},
+        {"a full queue", true, 0},
     };
     for (const Case& c : cases) {
+        resetEngineState();
         resetSimulatedDesktop();
+        simulatedDesktop.refuseDeliveryWindow = !c.windowMade;
+        EXPECT_EQ(openTextDelivery(), c.windowMade) << c.name;
         simulatedDesktop.postedMessageLimit = c.room;
         sendText(u"ab\U0001F600");
-        EXPECT_EQ(postedUnits(), c.posted) << c.name;
-        if (c.injected.empty()) {
-            EXPECT_TRUE(calls().empty()) << c.name;
-        } else {
-            ASSERT_EQ(calls().size(), 1u) << c.name << ": one injection";
-            EXPECT_EQ(calls()[0], c.injected) << c.name;
-        }
-        pumpMessages();
-        EXPECT_EQ(focusedWindow().text, u"ab\U0001F600") << c.name;
+        EXPECT_EQ(focusedWindow().text, u"ab\U0001F600") << c.name << ": before anything is taken";
+        EXPECT_TRUE(calls().empty()) << c.name;
     }
+}
+
+TEST_F(TextOutput, WithNoWindowFocusedTheTextIsInjectedMarked)
+{
+    simulatedDesktop.nothingFocused = true;
+    sendText(u"a\U0001F600");
+    EXPECT_TRUE(simulatedDesktop.postedMessages.empty());
+    ASSERT_EQ(calls().size(), 1u) << "one injection";
+    EXPECT_EQ(calls()[0], (std::vector{unicodeRecord('a', false), unicodeRecord('a', true), unicodeRecord(0xD83D, false),
+                                       unicodeRecord(0xD83D, true), unicodeRecord(0xDE00, false),
+                                       unicodeRecord(0xDE00, true)}));
+}
+
+TEST_F(TextOutput, TextsStillWaitingAtShutdownArriveBeforeTheWindowGoes)
+{
+    sendText(u"ab");
+    sendText(u"c");
+    closeTextDelivery();
+    EXPECT_EQ(focusedWindow().text, u"abc");
+    EXPECT_EQ(simulatedDesktop.deliveryArrived, nullptr);
+    pumpMessages(); // the messages posted for them find no window
+    EXPECT_EQ(focusedWindow().text, u"abc");
+    sendText(u"d");
+    EXPECT_EQ(focusedWindow().text, u"abcd") << "without the window, at once";
+}
+
+TEST_F(TextOutput, ATextWhoseDeliveryFailsIsDroppedAndTheNextStillArrives)
+{
+    const WindowHandle failing = simulatedDesktop.windows[1].handle();
+    registerSimulatedWindow(failing, [](std::uint32_t, std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        throw std::runtime_error("a window that fails");
+    });
+    simulatedDesktop.focusedWindow = 1;
+    sendText(u"lost");
+    simulatedDesktop.focusedWindow = 0;
+    sendText(u"kept");
+    EXPECT_NO_THROW(pumpMessages());
+    EXPECT_EQ(simulatedDesktop.windows[0].text, u"kept");
+    resetSimulatedDesktop(); // the window's own procedure back
 }
 
 TEST_F(TextOutput, LockKeysAreTappedMarkedWithoutExtendedFlagAndTheThreadsLockIsPutBackAtOnce)

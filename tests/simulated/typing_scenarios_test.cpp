@@ -1,6 +1,7 @@
 // Whole sequences typed the way a person types them, on the simulated
 // keyboard and desktop with the engine's hook installed: what the focused
 // window received, and which messages passed the hook.
+#include "engine/delivery_queue.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/keyboard.h"
@@ -33,6 +34,7 @@ protected:
         resetEngineState();
         resetSimulatedDesktop(layout);
         simulatedDesktop.hook = keyboardMessageHook;
+        openTextDelivery();
         definitions = {{"e'", "\xC3\xA9"}, {"ab1", "B"}, {"sm", "\xF0\x9F\x98\x80"}, {"A", "\xCE\xB1"}};
         implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}, {u"\"", {0x308, 0, 1, 0x324}}};
     }
@@ -66,8 +68,8 @@ TEST_F(Typing, DefinitionReplacesItsKeys)
     tapKey(VK_INSERT);
     typeKeys(u"e'");
     EXPECT_EQ(window().text, u"\u00E9");
-    // The text comes as a posted character message, not as key messages.
-    EXPECT_EQ(simulatedDesktop.postings, std::vector<std::u16string>{u"\u00E9"});
+    // The text comes with one posted message, not as key messages.
+    EXPECT_EQ(simulatedDesktop.deliveredTexts, std::vector<std::u16string>{u"\u00E9"});
     EXPECT_TRUE(simulatedDesktop.injections.empty());
     EXPECT_EQ(window().keyPresses(), Keys{});
     // The release of the key that completed the definition comes after the

@@ -1,6 +1,9 @@
 #pragma once
 // A test on the simulated desktop that starts from the state at library load
-// and leaves that state behind for the next test of the same process.
+// and leaves that state behind for the next test of the same process. The
+// plug-in's delivery window exists, as after the host's start-up: typed
+// texts wait for their messages among the posted ones.
+#include "engine/delivery_queue.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
 
@@ -12,6 +15,7 @@ protected:
     {
         resetEngineState();
         resetSimulatedDesktop();
+        openTextDelivery(); // as the host's start-up made it
     }
     void TearDown() override
     {

@@ -524,4 +524,69 @@ TEST_F(DesktopModel, QueuedKeysPostedMessagesAndExtraInformation)
     pumpUntilQuiet();
 }
 
+// A posted message goes to the window it was posted to, though the focus
+// has moved on to another window of the thread before it is taken; a
+// message-only window's messages keep their place among them.
+std::vector<std::pair<int, WPARAM>> postedArrivals;
+HWND postedWindows[3] = {};
+
+LRESULT CALLBACK postedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (window == postedWindows[i] && (message == WM_CHAR || message == WM_APP + 1)) {
+            postedArrivals.push_back({i, message == WM_CHAR ? wParam : 0});
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(DesktopModel, APostedMessageKeepsItsWindowWhenTheFocusMoves)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = postedWindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = L"GlyphonPostedModelTest";
+    RegisterClassW(&windowClass);
+    const HWND owner = CreateWindowExW(0, L"GlyphonPostedModelTest", L"posted", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                                       nullptr, nullptr, instance, nullptr);
+    postedWindows[0] = CreateWindowExW(0, L"GlyphonPostedModelTest", L"", WS_CHILD | WS_VISIBLE, 0, 0, 90, 90, owner,
+                                       nullptr, instance, nullptr);
+    postedWindows[1] = CreateWindowExW(0, L"GlyphonPostedModelTest", L"", WS_CHILD | WS_VISIBLE, 100, 0, 90, 90,
+                                       owner, nullptr, instance, nullptr);
+    postedWindows[2] = CreateWindowExW(0, L"GlyphonPostedModelTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       instance, nullptr);
+    ASSERT_NE(postedWindows[0], nullptr);
+    ASSERT_NE(postedWindows[2], nullptr);
+    focusRealWindow(owner);
+    SetFocus(postedWindows[0]);
+    postedArrivals.clear();
+    PostMessageW(GetFocus(), WM_CHAR, 'Y', 1);
+    PostMessageW(postedWindows[2], WM_APP + 1, 0, 0);
+    PostMessageW(GetFocus(), WM_CHAR, 'Z', 1);
+    SetFocus(postedWindows[1]);
+    pumpUntilQuiet();
+    const std::vector<std::pair<int, WPARAM>> real = postedArrivals;
+
+    EXPECT_EQ(real, (std::vector<std::pair<int, WPARAM>>{{0, 'Y'}, {2, 0}, {0, 'Z'}}));
+
+    // The simulation: the message-only window's message comes between the two characters.
+    resetSimulatedDesktop();
+    static std::u16string textWhenDelivered;
+    textWhenDelivered = u"(never)";
+    simulatedDesktop.deliveryArrived = []() noexcept { textWhenDelivered = simulatedDesktop.windows[0].text; };
+    postMessage(WM_CHAR, 'Y', 1);
+    postMessage(deliveryWindowHandle(), deliveryMessage, 0, 0);
+    postMessage(WM_CHAR, 'Z', 1);
+    simulatedDesktop.focusedWindow = 1;
+    pumpMessages();
+    EXPECT_EQ(textWhenDelivered, u"Y");
+    EXPECT_EQ(simulatedDesktop.windows[0].text, u"YZ");
+    EXPECT_EQ(simulatedDesktop.windows[1].text, u"");
+    resetSimulatedDesktop();
+    DestroyWindow(postedWindows[2]);
+    DestroyWindow(owner);
+    pumpUntilQuiet();
+}
+
 } // namespace

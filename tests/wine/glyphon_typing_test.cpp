@@ -141,4 +141,50 @@ TEST_F(GlyphonTyping, AKeyCarryingThePluginsMarkPassesTheDllUnexamined)
     }
 }
 
+// Definitions with tabs and line breaks, typed right after keys the view's
+// key map took (which makes it drop control characters typed as
+// characters), with the editor's option on and off; and a text longer than
+// the thread's posted queue takes, before a letter that waits behind it.
+TEST_F(GlyphonTyping, TabsAndLineBreaksArriveAfterAKeyTheViewTookAndALongTextArrivesWholeFirst)
+{
+    const std::string longValue(20000, 'w');
+    testHost.folder().write(u"mine\\lines.jsonc", "{ \"zt\": \"a\\tb\", \"zs\": \"Best regards,\\r\\nAda\\nL.\", \"zl\": \"" +
+                                                     longValue + "\" }\n");
+    const std::u16string path = testHost.folder().hostPath(u"mine\\lines.jsonc");
+    writeConfigurationFile({{"GlyphonEnabled", true},
+                            {"UserDefinitionsEnabled", true},
+                            {"UserDefinitionsFile", std::string(path.begin(), path.end())}});
+    start();
+    ASSERT_TRUE(testHost.menuItemChecked(menuEnabledItem));
+    const struct {
+        const char* name;
+        bool optionOn;
+        WORD keyTaken;
+        const wchar_t* keys;
+        std::wstring text;
+    } rows[] = {
+        {"a tab after Enter", true, VK_RETURN, L"zt", L"x\r\na\tb"},
+        {"line breaks after an arrow, the option off", false, VK_LEFT, L"zs", L"xBest regards,\r\nAda\r\nL."},
+        {"a tab after Tab, the option off", false, VK_TAB, L"zt", L"x\ta\tb"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(testHost.focusView(0));
+        ViewWindow& view = testHost.view(0);
+        view.setText("");
+        view.model.preventControlCharacters = row.optionOn;
+        typeCharacters(L"x");
+        tap(row.keyTaken);
+        tap(VK_INSERT);
+        typeCharacters(row.keys);
+        EXPECT_EQ(view.wideText(), row.text) << row.name;
+    }
+    ASSERT_TRUE(testHost.focusView(0));
+    testHost.view(0).setText("");
+    QueuedKeys().tap(VK_INSERT).characters(L"zly").send();
+    const std::wstring typed = testHost.view(0).wideText();
+    EXPECT_EQ(typed.size(), longValue.size() + 1);
+    EXPECT_EQ(typed, std::wstring(longValue.size(), L'w') + L"y") << "whole, in order, before the key typed after it";
+    testHost.shutDown();
+}
+
 } // namespace

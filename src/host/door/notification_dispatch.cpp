@@ -5,6 +5,7 @@
 
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
+#include "engine/delivery_queue.h"
 #include "host/adoption_watch.h"
 #include "host/door/busy_scope.h"
 #include "host/host_context.h"
@@ -19,8 +20,10 @@
 
 namespace {
 
+// The delivery window first: the hook may type as soon as it is installed.
 void onHostReady()
 {
+    openTextDelivery();
     if (loadDefinitions() && glyphonEnabled.get()) {
         toggleActivation();
     }
@@ -54,11 +57,14 @@ void onFileClosed(BufferId buffer)
 
 // The hook goes without a switch: keyboardHook and glyphonEnabled keep their
 // values, so the saved configuration switches the Glyphon key on next time.
+// With the hook gone nothing more is typed: the delivery window goes, after
+// the texts still waiting for it.
 void onHostShutdown()
 {
     if (keyboardHook != nullptr) {
         removeMessageHook(keyboardHook);
     }
+    closeTextDelivery();
     saveConfiguration();
 }
 

@@ -1,7 +1,6 @@
-// The input service on the simulated desktop: every injection and every
-// posting is recorded as made; injected events join the end of the thread's
-// input with their extra information, posted characters the posted messages,
-// which the thread takes first.
+// The input service on the simulated desktop: every injection is recorded
+// as made; injected events join the end of the thread's input with their
+// extra information.
 #include "engine/input_injection.h"
 
 #include "engine/key_codes.h"
@@ -24,14 +23,6 @@ unsigned sendInput(unsigned count, const InputRecord* records)
         ++injected;
     }
     return injected;
-}
-
-unsigned postCharacters(const char16_t* units, unsigned count)
-{
-    unsigned posted = 0;
-    while (posted < count && postMessage(WM_CHAR, units[posted], 1)) ++posted;
-    simulatedDesktop.postings.emplace_back(units, units + posted);
-    return posted;
 }
 
 std::uintptr_t messageExtraInfo()

@@ -1,10 +1,10 @@
+#include "engine/delivery_window.h"
 #include "engine/input_injection.h"
 
 #include "engine/key_codes.h"
 #include "platform/sim/recorded_input.h"
 
 std::vector<std::vector<InputRecord>> recordedInput;
-std::vector<std::u16string> recordedPosts;
 
 namespace {
 
@@ -23,12 +23,11 @@ unsigned sendInput(unsigned count, const InputRecord* records)
     return count;
 }
 
-unsigned postCharacters(const char16_t* units, unsigned count)
-{
-    recordedPosts.emplace_back(units, units + count);
-    typedSoFar.append(units, count);
-    return count;
-}
+// No window to deliver to: every text is injected, and so recorded.
+bool createDeliveryWindow(DeliveryArrived) { return false; }
+void destroyDeliveryWindow() {}
+bool postToDeliveryWindow() { return false; }
+WindowHandle keyboardFocus() { return nullptr; }
 
 // No messages are taken: nothing is ever the plug-in's own.
 std::uintptr_t messageExtraInfo()
@@ -44,6 +43,5 @@ std::u16string recordedText()
 void clearRecordedInput()
 {
     recordedInput.clear();
-    recordedPosts.clear();
     typedSoFar.clear();
 }

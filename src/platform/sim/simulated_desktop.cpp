@@ -2,6 +2,7 @@
 
 #include "engine/key_codes.h"
 #include "platform/sim/simulated_hook_chain.h"
+#include "platform/sim/simulated_windows.h"
 
 #include <stdexcept>
 
@@ -30,20 +31,25 @@ void post(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
     simulatedDesktop.postedMessages.push_back({message, wParam, lParam, 0});
 }
 
+int indexOf(const SimulatedWindow& window) { return &window == &simulatedDesktop.windows[0] ? 0 : 1; }
+
 // The window's procedure, with the system's default handling of the keys
-// that open the context menu.
-void deliver(const DeliveredMessage& message)
+// that open the context menu; for messages sent to it and dispatched alike.
+std::intptr_t receive(SimulatedWindow& window, const DeliveredMessage& message)
 {
-    if (simulatedDesktop.modalDialog) {
-        simulatedDesktop.modalDialog(message);
-        return;
-    }
-    SimulatedWindow& window = focusedWindow();
     window.received.push_back(message);
     const unsigned key = static_cast<unsigned>(message.wParam & 0xFF);
+    if (message.message >= 2000 && message.message < 3000) {
+        return viewEditorMessage(window.view, window.text, message.message, message.wParam, message.lParam);
+    }
     switch (message.message) {
     case WM_CHAR:
-        window.text.push_back(static_cast<char16_t>(message.wParam));
+        if (viewTakesCharacter(window.view, static_cast<char16_t>(message.wParam))) {
+            window.text.push_back(static_cast<char16_t>(message.wParam));
+        }
+        break;
+    case WM_KEYDOWN:
+        viewKeyPress(window.view, window.text, key, (simulatedKeyboard.keyState[VK_CONTROL] & 0x80) != 0);
         break;
     case WM_CONTEXTMENU:
         ++window.contextMenus;
@@ -51,18 +57,65 @@ void deliver(const DeliveredMessage& message)
     case WM_KEYUP:
     case WM_SYSKEYUP:
         // The Menu key's context menu is posted, so it passes the hook first.
-        if (key == VK_APPS) post(WM_CONTEXTMENU, static_cast<std::uintptr_t>(simulatedDesktop.focusedWindow), -1);
+        if (key == VK_APPS) post(WM_CONTEXTMENU, static_cast<std::uintptr_t>(indexOf(window)), -1);
         break;
     case WM_SYSKEYDOWN:
+        viewKeyPress(window.view, window.text, key, (simulatedKeyboard.keyState[VK_CONTROL] & 0x80) != 0);
         // Shift+F10's is sent straight to the window, past any message hook.
         if (key == VK_F10 && (simulatedKeyboard.keyState[VK_SHIFT] & 0x80)) {
-            deliver({WM_CONTEXTMENU, static_cast<std::uintptr_t>(simulatedDesktop.focusedWindow), -1});
+            receive(window, {WM_CONTEXTMENU, static_cast<std::uintptr_t>(indexOf(window)), -1});
         }
         break;
     default:
         break;
     }
+    return 0;
 }
+
+SimulatedWindow* windowOf(WindowHandle handle)
+{
+    for (SimulatedWindow& window : simulatedDesktop.windows) {
+        if (window.handle() == handle) return &window;
+    }
+    return nullptr;
+}
+
+// A message taken from the queue goes to the window it was posted to (the
+// focused one for the system's own), or to a modal dialog of the thread.
+void deliver(const DeliveredMessage& message)
+{
+    if (message.target != nullptr && message.target == deliveryWindowHandle()) {
+        if (simulatedDesktop.deliveryArrived == nullptr) return;
+        const std::size_t before[2] = {simulatedDesktop.windows[0].text.size(), simulatedDesktop.windows[1].text.size()};
+        simulatedDesktop.deliveryArrived();
+        std::u16string added;
+        for (int i = 0; i < 2; ++i) {
+            const std::u16string& text = simulatedDesktop.windows[i].text;
+            if (text.size() > before[i]) added += text.substr(before[i]);
+        }
+        simulatedDesktop.deliveredTexts.push_back(added);
+        return;
+    }
+    if (simulatedDesktop.modalDialog) {
+        simulatedDesktop.modalDialog(message);
+        return;
+    }
+    SimulatedWindow* window = message.target != nullptr ? windowOf(message.target) : &focusedWindow();
+    if (window != nullptr) receive(*window, message);
+}
+
+// sendMessage reaches both windows, as SendMessageW reaches a window of the thread.
+void registerWindows()
+{
+    for (SimulatedWindow& window : simulatedDesktop.windows) {
+        registerSimulatedWindow(window.handle(), [&window](std::uint32_t message, std::uintptr_t wParam,
+                                                           std::intptr_t lParam) {
+            return receive(window, {message, wParam, lParam});
+        });
+    }
+}
+
+const bool windowsRegistered = (registerWindows(), true);
 
 // The message loop's translation: characters are posted for a key press.
 void translate(const DeliveredMessage& message)
@@ -103,7 +156,7 @@ void takeMessage(DeliveredMessage message)
         simulatedDesktop.hookLog.push_back({message, passed});
     }
     if (hooked.message == WM_NULL) return;
-    const DeliveredMessage taken{hooked.message, hooked.wParam, hooked.lParam};
+    const DeliveredMessage taken{hooked.message, hooked.wParam, hooked.lParam, 0, message.target};
     translate(taken);
     deliver(taken);
 }
@@ -133,6 +186,8 @@ void resetSimulatedDesktop(SimulatedLayout layout)
     simulatedDesktop = SimulatedDesktop{};
     resetSimulatedKeyboard(layout);
     nextHookCalls = 0;
+    static_cast<void>(windowsRegistered);
+    registerWindows();
 }
 
 void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo)
@@ -160,11 +215,22 @@ void queueUnicodeEvent(char16_t unit, bool down, std::uintptr_t extraInfo)
     simulatedDesktop.input.push_back({down ? WM_KEYDOWN : WM_KEYUP, VK_PACKET, asParameter(flags), extraInfo});
 }
 
-bool postMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+bool postMessage(WindowHandle target, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     if (simulatedDesktop.postedMessages.size() >= simulatedDesktop.postedMessageLimit) return false;
-    post(message, wParam, lParam);
+    simulatedDesktop.postedMessages.push_back({message, wParam, lParam, 0, target});
     return true;
+}
+
+bool postMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    return postMessage(focusedWindow().handle(), message, wParam, lParam);
+}
+
+WindowHandle deliveryWindowHandle()
+{
+    static const char deliveryWindow = 0;
+    return const_cast<char*>(&deliveryWindow);
 }
 
 void pumpMessages()
@@ -177,6 +243,18 @@ void pumpMessages()
         takeMessage(message);
     }
     throw std::runtime_error("simulated desktop: the message queue never empties");
+}
+
+std::vector<std::u16string> takePostedTexts()
+{
+    for (int taken = 0; taken < maximumMessagesPerPump && !simulatedDesktop.postedMessages.empty(); ++taken) {
+        const DeliveredMessage message = simulatedDesktop.postedMessages.front();
+        simulatedDesktop.postedMessages.pop_front();
+        takeMessage(message);
+    }
+    std::vector<std::u16string> texts;
+    texts.swap(simulatedDesktop.deliveredTexts);
+    return texts;
 }
 
 void peekMessage()

@@ -7,30 +7,42 @@
 // state) and dispatched to the focused window. Injected input joins the end
 // of the input: characters as VK_PACKET key events, other keys as key events,
 // each with the injection's extra information. Posted messages are taken
-// before any input that waits, as the system takes them.
+// before any input that waits, as the system takes them, and each goes to
+// the window it was posted to, wherever the focus has moved since.
+//
+// Both windows have handles that sendMessage reaches (SendMessageW); either
+// can stand for an editor's view (platform/sim/simulated_view.h). The
+// plug-in's delivery window is a third, message-only one.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/delivery_window.h"
 #include "engine/input_injection.h"
 #include "engine/message_hook_chain.h"
+#include "host/host_types.h"
 #include "platform/sim/simulated_layouts.h"
+#include "platform/sim/simulated_view.h"
 
 struct DeliveredMessage {
     std::uint32_t message = 0;
     std::uintptr_t wParam = 0;
     std::intptr_t lParam = 0;
     std::uintptr_t extraInfo = 0; // an injected key event's dwExtraInfo; 0 for posted messages
+    WindowHandle target = nullptr; // posted to this window; null: to the focused one
 
     friend bool operator==(const DeliveredMessage&, const DeliveredMessage&) = default;
 };
 
 struct SimulatedWindow {
-    std::u16string text;                    // the characters it received
-    std::vector<DeliveredMessage> received; // every message dispatched to it
+    std::u16string text;                    // the characters it took as text
+    std::vector<DeliveredMessage> received; // every message dispatched or sent to it
     int contextMenus = 0;                   // context-menu messages received
+    SimulatedView view;                     // how it takes typed text
+
+    WindowHandle handle() { return this; }
 
     // The key presses and releases among the received messages, as virtual keys.
     std::vector<std::uintptr_t> keyPresses() const;
@@ -51,10 +63,17 @@ struct SimulatedDesktop {
     MessageHookProcedure hook = nullptr;
     std::vector<HookRecord> hookLog;
     std::vector<std::vector<InputRecord>> injections; // every injection call, as made
-    std::vector<std::u16string> postings;             // the units of every posting of characters, as posted
     std::uintptr_t currentExtraInfo = 0;              // of the message taken last (GetMessageExtraInfo)
     SimulatedWindow windows[2];
     int focusedWindow = 0;
+    bool nothingFocused = false; // no window of the thread has the focus
+    // The plug-in's delivery window: its procedure while it exists; a test
+    // can refuse to make it.
+    DeliveryArrived deliveryArrived = nullptr;
+    bool refuseDeliveryWindow = false;
+    // What each message of the delivery window that was taken added to the
+    // windows' text, in order.
+    std::vector<std::u16string> deliveredTexts;
     // While set, a modal dialog of the thread: it receives what the thread
     // dispatches, in place of the focused window.
     std::function<void(const DeliveredMessage&)> modalDialog;
@@ -72,11 +91,22 @@ inline SimulatedWindow& focusedWindow() { return simulatedDesktop.windows[simula
 void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo = 0);
 void queueUnicodeEvent(char16_t unit, bool down, std::uintptr_t extraInfo = 0);
 
-// PostMessage of one message to the focused window; false when the queue holds its limit.
+// PostMessage of one message to a window (the one focused now, when not
+// named); false when the queue holds its limit.
+bool postMessage(WindowHandle target, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
 bool postMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// The handle of the plug-in's delivery window, while it exists or not.
+WindowHandle deliveryWindowHandle();
+// The message posted to it for each text.
+inline constexpr std::uint32_t deliveryMessage = 0x8001; // WM_APP + 1
 
 // The thread's message loop: takes every message until the queue is empty.
 void pumpMessages();
+
+// Takes the posted messages alone, none of the waiting input, and answers
+// the texts their delivery-window messages added (deliveredTexts, emptied).
+std::vector<std::u16string> takePostedTexts();
 
 // Looks at the next message without removing it (the hook sees a removal flag of 0).
 void peekMessage();

@@ -1,5 +1,4 @@
-// The engine's input service: the system's SendInput, PostMessageW and
-// GetMessageExtraInfo.
+// The engine's input service: the system's SendInput and GetMessageExtraInfo.
 #include "engine/input_injection.h"
 
 #include <windows.h>
@@ -20,16 +19,6 @@ unsigned sendInput(unsigned count, const InputRecord* records)
         input.ki.dwExtraInfo = records[i].dwExtraInfo;
     }
     return SendInput(count, inputs.data(), sizeof(INPUT));
-}
-
-unsigned postCharacters(const char16_t* units, unsigned count)
-{
-    // Posted without a window, a message would reach none.
-    const HWND focus = GetFocus();
-    if (focus == nullptr) return 0;
-    unsigned posted = 0;
-    while (posted < count && PostMessageW(focus, WM_CHAR, units[posted], 1)) ++posted;
-    return posted;
 }
 
 std::uintptr_t messageExtraInfo()

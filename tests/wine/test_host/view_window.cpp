@@ -90,6 +90,24 @@ void ViewWindow::clearRecords()
     InvalidateRect(window, nullptr, TRUE);
 }
 
+void ViewWindow::append(const std::u16string& units)
+{
+    std::string* shown = document();
+    if (shown == nullptr || units.empty()) return;
+    for (const char16_t unit : units) {
+        // A high surrogate waits for its partner.
+        if (isHighSurrogate(unit)) {
+            pendingHigh = unit;
+        } else if (isLowSurrogate(unit) && pendingHigh != 0) {
+            appendUtf8(*shown, surrogatePairCodePoint(pendingHigh, unit));
+            pendingHigh = 0;
+        } else {
+            appendUtf8(*shown, unit);
+        }
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 LRESULT CALLBACK ViewWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -116,7 +134,13 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message >= 2000 && message < 3000) {
-        return editing.receive(viewIndex, message, wParam, lParam);
+        std::u16string added;
+        const std::intptr_t answer = viewEditorMessage(model, added, message, wParam, lParam);
+        if (!added.empty()) {
+            append(added);
+            return answer;
+        }
+        return answer != 0 ? answer : editing.receive(viewIndex, message, wParam, lParam);
     }
     switch (message) {
     case WM_GETDLGCODE:
@@ -127,29 +151,17 @@ LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
         lostFocus = true;
         return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        std::u16string added;
+        viewKeyPress(model, added, static_cast<unsigned>(wParam & 0xFF), GetKeyState(VK_CONTROL) < 0);
+        append(added);
+        return message == WM_KEYDOWN ? 0 : DefWindowProcW(window, message, wParam, lParam);
+    }
     case WM_CHAR: {
-        // Typed characters go in at the end of the document; Enter makes a
-        // line end, other control characters are not text.
-        std::string* shown = document();
-        if (shown == nullptr) {
-            return 0;
-        }
-        std::string& text = *shown;
-        if (wParam == L'\r') {
-            text += "\r\n";
-        } else if (wParam >= 0x20 || wParam == L'\t') {
-            // A high surrogate waits for its partner.
-            const auto unit = static_cast<char16_t>(wParam);
-            if (isHighSurrogate(unit)) {
-                pendingHigh = unit;
-            } else if (isLowSurrogate(unit) && pendingHigh != 0) {
-                appendUtf8(text, surrogatePairCodePoint(pendingHigh, unit));
-                pendingHigh = 0;
-            } else {
-                appendUtf8(text, unit);
-            }
-        }
-        InvalidateRect(window, nullptr, TRUE);
+        // Typed characters go in at the end of the document, as the view takes them.
+        const auto unit = static_cast<char16_t>(wParam);
+        if (viewTakesCharacter(model, unit)) append(std::u16string(1, unit));
         return 0;
     }
     case WM_PAINT: {

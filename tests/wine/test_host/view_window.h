@@ -1,9 +1,13 @@
 #pragma once
 // One of the test host's two editing views: a real child window in front of
 // the substitute editing views. Characters typed into it go into the document
-// the view shows, it records every key message it receives, and the editor's
-// messages sent to it (the direct pointer, the direct status function) are
-// answered by the substitute views.
+// the view shows as the editor's view takes them (platform/sim/simulated_view.h:
+// control characters dropped while the editor's option is on, and right after
+// a key its key map took, whose keys do their own work: Enter a line end, Tab
+// a tab), it records every key message it receives, and the editor's
+// messages sent to it are answered by the substitute views (the direct
+// pointer, the direct status function) or by the view's model (the
+// auto-completion list, the selections, the view's own line break and tab).
 #include <windows.h>
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include "host/host_types.h"
 #include "platform/sim/editing_views.h"
 #include "platform/sim/host_double.h"
+#include "platform/sim/simulated_view.h"
 
 struct KeyMessage {
     UINT message;
@@ -48,6 +53,15 @@ public:
     // Cleared: SCI_GETDIRECTSTATUSFUNCTION answers 0, as from a host that offers none.
     bool offersDirectStatusFunction = true;
 
+    // How the view takes typed text, an editor's view from the start.
+    SimulatedView model = editorModel();
+    static SimulatedView editorModel()
+    {
+        SimulatedView view;
+        view.editorView = true;
+        return view;
+    }
+
     // Forgets the key messages and editor messages received so far.
     void clearRecords();
 
@@ -62,4 +76,6 @@ private:
     HWND window = nullptr;
     int viewIndex = 0;
     char16_t pendingHigh = 0;
+
+    void append(const std::u16string& units);
 };

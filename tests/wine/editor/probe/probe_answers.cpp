@@ -76,6 +76,16 @@ HWND currentView(const ProbeHost& host)
     return view == 0 ? host.mainView : host.secondView;
 }
 
+std::string utf8Of(const std::wstring& text)
+{
+    if (text.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                           nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
 std::wstring utf16(const std::string& utf8)
 {
     if (utf8.empty()) return {};
@@ -237,6 +247,22 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
         return std::to_wstring(SendMessageW(host.main, static_cast<UINT>(std::stoul(parts[1])),
                                             static_cast<WPARAM>(std::stoull(parts[2])),
                                             static_cast<LPARAM>(std::stoll(parts[3]))));
+    }
+    if (what == L"sci" && parts.size() == 4) {
+        return std::to_wstring(SendMessageW(currentView(host), static_cast<UINT>(std::stoul(parts[1])),
+                                            static_cast<WPARAM>(std::stoull(parts[2])),
+                                            static_cast<LPARAM>(std::stoll(parts[3]))));
+    }
+    if (what == L"post" && parts.size() == 4) {
+        return std::to_wstring(PostMessageW(currentView(host), static_cast<UINT>(std::stoul(parts[1])),
+                                            static_cast<WPARAM>(std::stoull(parts[2])),
+                                            static_cast<LPARAM>(std::stoll(parts[3]))));
+    }
+    if (what == L"sci-text" && parts.size() == 4) {
+        const std::string text = utf8Of(parts[3]);
+        return std::to_wstring(SendMessageW(currentView(host), static_cast<UINT>(std::stoul(parts[1])),
+                                            static_cast<WPARAM>(std::stoull(parts[2])),
+                                            reinterpret_cast<LPARAM>(text.c_str())));
     }
     if (what == L"locks") {
         const auto on = [](int key) { return (GetKeyState(key) & 1) != 0 ? L'1' : L'0'; };

@@ -28,6 +28,9 @@ struct ProbeHost {
 //   switch PATH       NPPM_SWITCHTOFILE to PATH: its answer, then the buffer line as above
 //   dark-colours      NPPM_GETDARKMODECOLORS, as darkModeColours below
 //   send MSG W L      any message to the main window with numbers: its answer
+//   sci MSG W L       any message to the current view with numbers: its answer
+//   post MSG W L      the same message posted to the current view: PostMessageW's answer
+//   sci-text MSG W T  the same as sci with lParam the address of T in UTF-8, zero-terminated
 //   host-messages     the host messages Glyphon sends, asked in a fixed order (see probe_host_messages.cpp)
 //   busy MS           "busy": the editor's thread sleeps MS milliseconds as soon as it has answered
 std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question);
