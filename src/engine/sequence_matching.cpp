@@ -107,6 +107,14 @@ void takeBackToken()
     }
 }
 
+KeptTokens keptTokens() { return {tokenTexts, tokenEnds}; }
+
+void restoreKeptTokens(const KeptTokens& kept)
+{
+    tokenTexts = kept.texts;
+    tokenEnds = kept.ends;
+}
+
 void forgetTokens()
 {
     tokenTexts.clear();

@@ -4,7 +4,9 @@
 // definitions; the outcome goes on, types a definition, or types the
 // fallback text.
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/definitions_walk.h"
 
@@ -23,6 +25,15 @@ void takeBackToken();
 
 // Forgets the tokens kept for a take-back; the sequence text goes with them.
 void forgetTokens();
+
+// The tokens kept for a take-back, joined, with where each one ends: saved
+// and put back whole around a trial of another sequence (engine/sequence_trial.h).
+struct KeptTokens {
+    std::u16string texts;
+    std::vector<std::size_t> ends;
+};
+KeptTokens keptTokens();
+void restoreKeptTokens(const KeptTokens& kept);
 
 // What a sequence that ends without a definition types: the combiner's text,
 // then the tokens it did not take; but the keys as typed when the combiner

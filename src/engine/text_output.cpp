@@ -50,8 +50,14 @@ void injectText(const char16_t* units, std::size_t count)
 
 } // namespace
 
+std::u16string* textRecording = nullptr;
+
 void sendText(const std::u16string& text)
 {
+    if (textRecording != nullptr) {
+        *textRecording += text;
+        return;
+    }
     if (text.empty()) {
         return;
     }

@@ -21,6 +21,10 @@
 // Types the text into the focused window; nothing at all for an empty text.
 void sendText(const std::u16string& text);
 
+// While not null, sendText appends its text here and types nothing: a trial
+// of a sequence (engine/sequence_trial.h) records what it would type.
+extern std::u16string* textRecording;
+
 // For Caps Lock, Num Lock and Scroll Lock: switches the lock back. 0 stands
 // for the Glyphon key's own key.
 void restoreLockKey(unsigned virtualKey);

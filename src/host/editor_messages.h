@@ -6,6 +6,14 @@
 // Read back by the tests' substitute views, as the editor's views answer it.
 inline constexpr std::uint32_t SCI_GETREADONLY = 2140;
 
+// The look-up of the character at the caret reads these (and the main
+// selection's ends, SCI_GETSELECTIONNSTART and SCI_GETSELECTIONNEND below).
+inline constexpr std::uint32_t SCI_GETLENGTH = 2006;
+inline constexpr std::uint32_t SCI_GETCHARAT = 2007;
+inline constexpr std::uint32_t SCI_GETCODEPAGE = 2137;
+inline constexpr std::uint32_t SCI_GETMAINSELECTION = 2575;
+inline constexpr std::uint32_t SCI_GETSELECTIONNCARET = 2577;
+
 inline constexpr std::uint32_t SCI_GETDIRECTPOINTER = 2185;
 inline constexpr std::uint32_t SCI_REPLACETARGET = 2194;
 inline constexpr std::uint32_t SCI_SETSTATUS = 2382;

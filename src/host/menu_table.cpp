@@ -11,6 +11,8 @@ FuncItem menuTable[menuItemCount] = {
     {u"User definitions file..."},
     {u"New user definitions file"},
     {u"Help/About..."},
+    {u"---"},
+    {u"Keys for this character..."},
 };
 
 void setMenuItemCheck(std::size_t item, bool checked)

@@ -1,5 +1,5 @@
 #pragma once
-// The plug-in's six items in the host's Plugins menu, in the host's FuncItem
+// The plug-in's eight items in the host's Plugins menu, in the host's FuncItem
 // layout. The host writes each item's command identifier when it builds the
 // menu; two of them carry check marks.
 #include <cstddef>
@@ -23,7 +23,7 @@ struct FuncItem {
     ShortcutKey* shortcut = nullptr;
 };
 
-inline constexpr std::size_t menuItemCount = 6;
+inline constexpr std::size_t menuItemCount = 8;
 
 // Item indices; the check marks of menuEnabledItem and menuUserDefinitionsFileItem
 // mirror the settings glyphonEnabled and userDefinitionsEnabled.
@@ -33,6 +33,10 @@ inline constexpr std::size_t menuSeparatorItem = 2;
 inline constexpr std::size_t menuUserDefinitionsFileItem = 3;
 inline constexpr std::size_t menuNewUserDefinitionsFileItem = 4;
 inline constexpr std::size_t menuHelpAboutItem = 5;
+// Added after the first six, which keep their indices (the editor matches
+// its shortcuts to the items by index).
+inline constexpr std::size_t menuLookupSeparatorItem = 6;
+inline constexpr std::size_t menuCharacterLookupItem = 7;
 
 // The item texts are fixed; the command functions are filled in by the host
 // interface before the table is handed to the host.

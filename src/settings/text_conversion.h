@@ -12,3 +12,8 @@ std::string toUtf8(std::u16string_view text);
 
 // An ill-formed sequence becomes U+FFFD.
 std::u16string fromUtf8(std::string_view text);
+
+// A document's bytes in its code page as the editor names it: 65001 UTF-8,
+// 0 the system's ANSI code page, any other a Windows code page. A byte the
+// page does not map becomes what the system's converter makes of it.
+std::u16string fromCodePage(unsigned codePage, std::string_view bytes);

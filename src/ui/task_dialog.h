@@ -4,6 +4,7 @@
 // terms (the common buttons are the system's TDCBF_ flags, the answers its
 // button identifiers), so the Windows side passes them straight through.
 #include <string>
+#include <vector>
 
 enum TaskDialogCommonButton : unsigned {
     taskDialogOkButton = 0x01,
@@ -27,6 +28,14 @@ enum class TaskDialogAnswer : int {
     close = 8,
 };
 
+// A button of the plug-in's own, shown before the common buttons; the dialog
+// answers its identifier (from firstOwnButton on) as a TaskDialogAnswer.
+inline constexpr int firstOwnButton = 100;
+struct TaskDialogButton {
+    int id = firstOwnButton;
+    std::u16string text;
+};
+
 struct TaskDialogRequest {
     void* owner = nullptr; // the owner window's handle; null for none
     std::u16string title;
@@ -34,6 +43,7 @@ struct TaskDialogRequest {
     std::u16string content;
     unsigned commonButtons = 0; // TaskDialogCommonButton flags; 0 shows one OK button
     TaskDialogIcon icon = TaskDialogIcon::none;
+    std::vector<TaskDialogButton> ownButtons;
 };
 
 // Shows the dialog modally and returns the button pressed.

@@ -27,7 +27,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-HELP_PAGE, GLYPHON, ARTIFACTS = sys.argv[1:4]
+HELP_PAGE, GLYPHON, ARTIFACTS, LOOKUP_ANSWERS, DEFAULT_FILE = sys.argv[1:6]
 WIDE, PHONE = (1366, 900), (390, 844)
 
 # Every row of a table (not the section titles): its cells' texts, the
@@ -63,6 +63,13 @@ def find_program(name, setting):
 def keys_to_notation(shown):
     """The page writes Enter as "Enter"; the tool's notation writes \\r."""
     return " ".join("\\r" if key == "Enter" else key for key in shown.split(" "))
+
+
+def plugin_look_up(code_points):
+    """The plug-in's own look-up: for each code point, its bare code point way and its reference way."""
+    out = subprocess.run([LOOKUP_ANSWERS, DEFAULT_FILE, *["%X" % c for c in code_points]], check=True,
+                         capture_output=True, text=True).stdout
+    return [tuple(line.split("\t")) for line in out.splitlines()]
 
 
 def type_through_engine(sequences):
@@ -162,6 +169,21 @@ class HelpPageInABrowser(unittest.TestCase):
     def clear_filter(self):
         self.box.send_keys(Keys.BACK_SPACE * len(self.box.get_attribute("value")))
         self.assertEqual(self.box.get_attribute("value"), "")
+
+    def test_an_address_with_a_character_opens_the_page_filtered_to_it(self):
+        # What "Keys for this character..." opens: the page's address with the code point as its fragment.
+        try:
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE) + "#U+00E9")
+            self.box = self.driver.find_element(By.ID, "definitions-filter")
+            self.assertEqual(self.box.get_attribute("value"), "U+00E9")
+            answer = self.driver.execute_script(ANSWER)
+            self.assertTrue(answer["shown"])
+            self.assertEqual(answer["reference"], "& # x E 9 ;")
+            # The page's own links name sections: they leave the filter alone.
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE) + "#menu")
+            self.assertEqual(self.box.get_attribute("value"), "U+00E9")
+        finally:
+            self.driver.get("file://" + os.path.abspath(HELP_PAGE))
 
     def test_loads_with_no_console_error_and_nothing_from_the_network(self):
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
@@ -286,7 +308,7 @@ class HelpPageInABrowser(unittest.TestCase):
         sample = ["\u00e9", "\u00ae", "\u00ff", "\u1234", "\u3400", "\u8800", "\uee00", "\uae00", "\uff21",
                   "\U00012345", "\U0001F600", "\U0001F1EB", "\ua66e", "A", "\u00a0", "\u2009", "\ufffd", "\u0041\ufe0f"]
         codes = ["U+0000", "U+0009", "U+000D", "U+0012", "U+001B", "U+0088", "U+10FFFF", "U+100000", "U+10FFFD", "u+34"]
-        sequences, expected = [], []
+        sequences, expected, page_answers, code_points = [], [], [], []
         for query in sample + codes:
             with self.subTest(query=query):
                 self.set_filter(query)
@@ -298,7 +320,11 @@ class HelpPageInABrowser(unittest.TestCase):
                 for keys in (answer["hexadecimal"], answer["reference"]):
                     sequences.append(keys_to_notation(keys))
                     expected.append(character)
+                page_answers.append((answer["hexadecimal"], answer["reference"]))
+                code_points.append(ord(character))
         self.assertEqual(list(zip(sequences, type_through_engine(sequences))), list(zip(sequences, expected)))
+        # The page's script and the plug-in's "Keys for this character..." give the same answers.
+        self.assertEqual(list(zip(code_points, page_answers)), list(zip(code_points, plugin_look_up(code_points))))
 
         for query, says in (("U+D800", "surrogate"), ("U+110000", "no code point")):
             with self.subTest(query=query):

@@ -36,10 +36,17 @@ TEST(HostRecords, TheWindowHandlesLeadInTheHostsOrder)
     EXPECT_EQ(offsetof(HostContext, secondView), offsetof(NppData, scintillaSecondHandle));
 }
 
-TEST(MenuTable, HoldsTheSixItemsWithTheirTexts)
+TEST(MenuTable, HoldsTheEightItemsWithTheirTexts)
 {
-    const char16_t* texts[menuItemCount] = {u"Enabled", u"Glyphon key...", u"---", u"User definitions file...",
-                                            u"New user definitions file", u"Help/About..."};
+    // The first six keep their places: the editor matches shortcuts to items by index.
+    const char16_t* texts[menuItemCount] = {u"Enabled",
+                                            u"Glyphon key...",
+                                            u"---",
+                                            u"User definitions file...",
+                                            u"New user definitions file",
+                                            u"Help/About...",
+                                            u"---",
+                                            u"Keys for this character..."};
     for (std::size_t item = 0; item < menuItemCount; ++item) {
         EXPECT_EQ(std::u16string(menuTable[item].itemName), std::u16string(texts[item])) << "item " << item;
         EXPECT_FALSE(menuTable[item].initialCheck) << "item " << item;

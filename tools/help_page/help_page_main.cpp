@@ -68,11 +68,7 @@ int main(int argc, char** argv)
     }
     const DefinitionsListing listing = listDefinitions(definitionsInForce(), rulesInForce());
     const std::vector<CombinerRow> rows =
-        combinerRows(characters, keysForMarks(rulesInForce(), rulesInFileOrder(definitionsText)),
-                     [](const Tokens& tokens, const std::u16string& expected) {
-                         const TypedTokens typed = typeTokensToTheirEnd(tokens);
-                         return typed.endedWithLastToken && typed.text == expected;
-                     });
+        combinerRows(characters, keysForMarks(rulesInForce(), rulesInFileOrder(definitionsText)), tokensTypeExactly);
 
     try {
         const std::string page =

@@ -6,6 +6,7 @@
 #include "host/menu_table.h"
 #include "ui/about_dialog.h"
 #include "ui/activation_command.h"
+#include "ui/character_lookup_command.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/user_definitions_adoption.h"
 #include "ui/user_definitions_chooser.h"
@@ -34,6 +35,8 @@ void menuNewUserDefinitionsFile() { runMenuCommand(newUserDefinitionsFile); }
 
 void menuHelpAbout() { runMenuCommand(showAboutDialog); }
 
+void menuCharacterLookup() { runMenuCommand(showCharacterLookup); }
+
 void fillMenuCommands()
 {
     menuTable[menuEnabledItem].command = menuEnabled;
@@ -41,4 +44,5 @@ void fillMenuCommands()
     menuTable[menuUserDefinitionsFileItem].command = menuUserDefinitionsFile;
     menuTable[menuNewUserDefinitionsFileItem].command = menuNewUserDefinitionsFile;
     menuTable[menuHelpAboutItem].command = menuHelpAbout;
+    menuTable[menuCharacterLookupItem].command = menuCharacterLookup;
 }

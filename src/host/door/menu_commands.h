@@ -10,6 +10,7 @@ void menuGlyphonKey();
 void menuUserDefinitionsFile();
 void menuNewUserDefinitionsFile();
 void menuHelpAbout();
+void menuCharacterLookup();
 
 // Puts the five command functions into their slots of the menu table.
 void fillMenuCommands();

@@ -114,6 +114,27 @@ std::intptr_t EditingViews::directCall(View& view, std::uint32_t message, std::u
         }
         break;
     }
+    case SCI_GETCODEPAGE:
+        result = view.codePage;
+        break;
+    case SCI_GETMAINSELECTION:
+        break;
+    case SCI_GETSELECTIONNCARET:
+        result = static_cast<std::intptr_t>(std::min(view.caret, text.size()));
+        break;
+    case SCI_GETSELECTIONNSTART:
+        result = static_cast<std::intptr_t>(std::min({view.anchor, view.caret, text.size()}));
+        break;
+    case SCI_GETSELECTIONNEND:
+        result = static_cast<std::intptr_t>(std::min(std::max(view.anchor, view.caret), text.size()));
+        break;
+    case SCI_GETLENGTH:
+        result = static_cast<std::intptr_t>(text.size());
+        break;
+    case SCI_GETCHARAT:
+        // The byte as a signed char, 0 outside the document.
+        result = wParam < text.size() ? static_cast<signed char>(text[wParam]) : 0;
+        break;
     default:
         break;
     }

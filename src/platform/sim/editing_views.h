@@ -5,7 +5,8 @@
 // SCI_GETDIRECTPOINTER sent to its window with a direct pointer of its own,
 // and one direct status function serves both views, telling them apart by
 // that pointer. The function answers SCI_SETSTATUS, SCI_SETTARGETRANGE and
-// SCI_REPLACETARGET, records every call, and reports either the view's own
+// SCI_REPLACETARGET, the questions of the look-up at the caret (the code
+// page, one selection, the length and the bytes), records every call, and reports either the view's own
 // status or one a test forces. Plain logic: natively the views are simulated
 // windows, and a Windows test host puts real windows in front of it.
 #include <cstddef>
@@ -58,6 +59,16 @@ public:
     // The text a view shows, to change: its buffer's, or its own while it shows none.
     std::string& shownText(int view) { return viewDocument(views[view]); }
 
+    // The view's one selection, in bytes of its document (anchor == caret:
+    // nothing selected), and its code page (65001 UTF-8, as the editor's new
+    // documents; 0 the system's ANSI page).
+    void setSelection(int view, std::size_t anchor, std::size_t caret)
+    {
+        views[view].anchor = anchor;
+        views[view].caret = caret;
+    }
+    void setCodePage(int view, unsigned codePage) { views[view].codePage = codePage; }
+
     std::vector<DirectCall> calls; // every direct call, in order
 
 private:
@@ -67,6 +78,9 @@ private:
         int status = 0;
         std::size_t targetStart = 0;
         std::size_t targetEnd = 0;
+        std::size_t anchor = 0;
+        std::size_t caret = 0;
+        unsigned codePage = 65001;
         std::string unlisted; // the document of a view that shows no buffer of the host
     };
 

@@ -1,4 +1,4 @@
-// NFC off Windows, through utf8proc, behaving as the system's NormalizeString
+// NFC and NFD off Windows, through utf8proc, behaving as the system's NormalizeString
 // does: text holding an unpaired surrogate or a noncharacter cannot be
 // normalised (failure), and the first call answers an estimate that may
 // exceed the final length.
@@ -40,7 +40,7 @@ bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32
     return true;
 }
 
-bool nfc(const char16_t* source, int length, std::u16string& result)
+bool normalize(const char16_t* source, int length, bool compose, std::u16string& result)
 {
     std::vector<utf8proc_int32_t> codePoints;
     if (!toCodePoints(source, length, codePoints)) {
@@ -52,7 +52,7 @@ bool nfc(const char16_t* source, int length, std::u16string& result)
         utf8proc_uint8_t bytes[4];
         utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(utf8proc_encode_char(codePoint, bytes)));
     }
-    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | (compose ? UTF8PROC_COMPOSE : UTF8PROC_DECOMPOSE));
     const auto* input = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     const auto inputLength = static_cast<utf8proc_ssize_t>(utf8.size());
     const utf8proc_ssize_t needed = utf8proc_decompose(input, inputLength, nullptr, 0, options);
@@ -75,15 +75,14 @@ bool nfc(const char16_t* source, int length, std::u16string& result)
     return true;
 }
 
-} // namespace
-
-int normalizeNfc(const char16_t* source, int sourceLength, char16_t* destination, int destinationLength)
+int normalizeTo(bool compose, const char16_t* source, int sourceLength, char16_t* destination,
+                int destinationLength)
 {
     if (source == nullptr || sourceLength <= 0) {
         return 0;
     }
     std::u16string result;
-    if (!nfc(source, sourceLength, result)) {
+    if (!normalize(source, sourceLength, compose, result)) {
         return 0;
     }
     const int needed = static_cast<int>(result.size());
@@ -96,4 +95,16 @@ int normalizeNfc(const char16_t* source, int sourceLength, char16_t* destination
     }
     result.copy(destination, result.size());
     return needed;
+}
+
+} // namespace
+
+int normalizeNfc(const char16_t* source, int sourceLength, char16_t* destination, int destinationLength)
+{
+    return normalizeTo(true, source, sourceLength, destination, destinationLength);
+}
+
+int normalizeNfd(const char16_t* source, int sourceLength, char16_t* destination, int destinationLength)
+{
+    return normalizeTo(false, source, sourceLength, destination, destinationLength);
 }

@@ -15,7 +15,8 @@ TaskDialogAnswer showTaskDialog(const TaskDialogRequest& request)
                                          describeForTest(request.mainInstruction));
         return enter;
     }
-    const std::vector<TaskDialogAnswer> buttons = taskDialogButtonAnswers(request.commonButtons);
+    std::vector<TaskDialogAnswer> buttons = taskDialogButtonAnswers(request.commonButtons);
+    for (const TaskDialogButton& own : request.ownButtons) buttons.push_back(static_cast<TaskDialogAnswer>(own.id));
     if (std::find(buttons.begin(), buttons.end(), *reply) == buttons.end()) {
         scriptedUser.surprises.push_back("scripted reply names no button of the task dialog: " +
                                          describeForTest(request.mainInstruction));

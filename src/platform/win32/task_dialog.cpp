@@ -4,10 +4,12 @@
 
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/wide_text.h"
+#include "ui/task_dialog_buttons.h"
 
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,35 @@ PCWSTR systemIcon(TaskDialogIcon icon)
     return nullptr;
 }
 
+// With buttons of the plug-in's own: the indirect form, which takes them.
+TaskDialogAnswer showWithOwnButtons(const TaskDialogRequest& request, const std::wstring& title,
+                                    const std::wstring& instruction, const std::wstring& content)
+{
+    std::vector<std::wstring> texts;
+    for (const TaskDialogButton& button : request.ownButtons) texts.push_back(wide(button.text));
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (std::size_t i = 0; i < texts.size(); ++i) buttons.push_back({request.ownButtons[i].id, texts[i].c_str()});
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = static_cast<HWND>(request.owner);
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.dwCommonButtons = static_cast<TASKDIALOG_COMMON_BUTTON_FLAGS>(request.commonButtons);
+    config.pszWindowTitle = title.c_str();
+    config.pszMainIcon = systemIcon(request.icon);
+    config.pszMainInstruction = instruction.c_str();
+    config.pszContent = content.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    // Enter presses the first common button, as without buttons of our own.
+    config.nDefaultButton = static_cast<int>(taskDialogDefaultAnswer(request.commonButtons));
+    const DialogActivation activation;
+    int pressed = 0;
+    if (FAILED(TaskDialogIndirect(&config, &pressed, nullptr, nullptr))) {
+        return TaskDialogAnswer::none;
+    }
+    return static_cast<TaskDialogAnswer>(pressed);
+}
+
 } // namespace
 
 TaskDialogAnswer showTaskDialog(const TaskDialogRequest& request)
@@ -33,6 +64,9 @@ TaskDialogAnswer showTaskDialog(const TaskDialogRequest& request)
     const std::wstring title = wide(request.title);
     const std::wstring instruction = wide(request.mainInstruction);
     const std::wstring content = wide(request.content);
+    if (!request.ownButtons.empty()) {
+        return showWithOwnButtons(request, title, instruction, content);
+    }
     const DialogActivation activation;
     int pressed = 0;
     if (FAILED(TaskDialog(static_cast<HWND>(request.owner), nullptr, title.c_str(), instruction.c_str(),

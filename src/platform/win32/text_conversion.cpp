@@ -73,3 +73,21 @@ std::u16string fromUtf8(std::string_view text)
     }
     return out;
 }
+
+std::u16string fromCodePage(unsigned codePage, std::string_view bytes)
+{
+    if (codePage == CP_UTF8) {
+        return fromUtf8(bytes);
+    }
+    const UINT page = codePage == 0 ? CP_ACP : codePage;
+    const int length = static_cast<int>(bytes.size() < largestPiece ? bytes.size() : largestPiece);
+    const int needed = MultiByteToWideChar(page, 0, bytes.data(), length, nullptr, 0);
+    if (needed <= 0) {
+        return {};
+    }
+    std::u16string out(static_cast<std::size_t>(needed), u'\0');
+    const int written =
+        MultiByteToWideChar(page, 0, bytes.data(), length, reinterpret_cast<wchar_t*>(out.data()), needed);
+    out.resize(static_cast<std::size_t>(written > 0 ? written : 0));
+    return out;
+}

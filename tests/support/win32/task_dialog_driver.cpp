@@ -69,7 +69,11 @@ BOOL CALLBACK collectChild(HWND child, LPARAM context)
         read.buttonIds.push_back(id);
         const unsigned flag = commonButtonOf(id);
         read.request.commonButtons |= flag;
-        read.unknownButton = read.unknownButton || flag == 0;
+        if (flag == 0 && id >= firstOwnButton) {
+            read.request.ownButtons.push_back({id, windowText(child)});
+        } else {
+            read.unknownButton = read.unknownButton || flag == 0;
+        }
     } else if (kind == L"Static" && GetDlgCtrlID(child) == 0) {
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
             read.request.icon = iconOf(reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)));

@@ -48,7 +48,9 @@ TEST_F(TypingInEditor, FirstStartShowsTheMenuAndTypesEverySequence)
                                                    {L"---", false},
                                                    {L"User definitions file...", false},
                                                    {L"New user definitions file", false},
-                                                   {L"Help/About...", false}};
+                                                   {L"Help/About...", false},
+                                                   {L"---", false},
+                                                   {L"Keys for this character...", false}};
     EXPECT_EQ(glyphonMenu(), expected);
     editor->screenshot(L"first-start");
 

@@ -58,3 +58,8 @@ struct TypedTokens {
     bool endedWithLastToken = false;
 };
 TypedTokens typeTokensToTheirEnd(const std::vector<std::u16string>& tokens);
+
+// The look-up's own check of a way to type a text (engine/sequence_trial.h):
+// the tokens, tried with the engine on a saved copy of its state, end their
+// sequence with the last one and type exactly the text.
+bool tokensTypeExactly(const std::vector<std::u16string>& tokens, const std::u16string& text);

@@ -5,6 +5,7 @@
 
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
+#include "engine/sequence_trial.h"
 #include "notation/sequence_notation.h"
 #include "platform/sim/recorded_input.h"
 
@@ -57,4 +58,9 @@ TypedTokens typeTokensToTheirEnd(const std::vector<std::u16string>& tokens)
 std::u16string typeTokens(const std::vector<std::u16string>& tokens)
 {
     return typeTokensToTheirEnd(tokens).text;
+}
+
+bool tokensTypeExactly(const std::vector<std::u16string>& tokens, const std::u16string& text)
+{
+    return typesExactly(tokens, text);
 }

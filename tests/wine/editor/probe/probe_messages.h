@@ -10,6 +10,5 @@
 inline constexpr std::uint32_t NPPN_FILEOPENED = 1004;
 inline constexpr std::uint32_t NPPN_FILEBEFOREOPEN = 1006;
 
-inline constexpr std::uint32_t SCI_GETLENGTH = 2006;
 inline constexpr std::uint32_t SCI_GETTEXT = 2182;
 inline constexpr std::uint32_t SCI_GETOVERTYPE = 2187;
