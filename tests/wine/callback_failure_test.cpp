@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/delivery_queue.h"
 #include "engine/keyboard.h"
 #include "host/send_message.h"
 #include "platform/win32/dark_command_link.h"
@@ -32,6 +33,7 @@ namespace {
 
 // Armed failures, each thrown once by the next call that reaches it.
 bool failNextHostMessage = false;
+int charactersSent = 0; // WM_CHAR messages that reached the host
 bool failNextKeyState = false;
 bool failNextAllocation = false;
 
@@ -55,9 +57,10 @@ std::string whatOf(const std::exception_ptr& failure)
 } // namespace
 
 // The host: answers every message with 0, or fails once when armed.
-std::intptr_t sendMessage(WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t)
+std::intptr_t sendMessage(WindowHandle, std::uint32_t message, std::uintptr_t, std::intptr_t)
 {
     if (failNextHostMessage) fail(failNextHostMessage, "the host's answer failed");
+    if (message == WM_CHAR) ++charactersSent;
     return 0;
 }
 
@@ -221,6 +224,31 @@ TEST(FailureInsideACallback, TheFileChoosersCheckOfAConfirmedFileKeepsTheChooser
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(ending.showResult, cancelledResult);
     EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
+}
+
+// Takes every message waiting in the thread's queue, as the editor's loop does.
+void takeWaitingMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+TEST(FailureInsideACallback, TheDeliveryWindowLosesTheTextThatFailedAndDeliversTheNext)
+{
+    // The engine never reports: the text that could not be typed is lost, the
+    // window and the texts after it are not.
+    ASSERT_TRUE(openTextDelivery());
+    const auto target = static_cast<WindowHandle>(ownerWindow());
+    charactersSent = 0;
+    failNextHostMessage = true;
+    queueText(target, u"\u00E9");
+    takeWaitingMessages();
+    EXPECT_FALSE(failNextHostMessage) << "the text never reached the host";
+    failNextHostMessage = false;
+    queueText(target, u"ab");
+    takeWaitingMessages();
+    EXPECT_EQ(charactersSent, 2);
+    closeTextDelivery();
 }
 
 } // namespace
