@@ -16,10 +16,10 @@ namespace {
 
 void putShippedFileInForce()
 {
+    resetDefinitionsTable();
     auto document =
         readDefinitionsFile(utf8ToUtf16(std::string(GLYPHON_SOURCE_DIR) + "/dist/Glyphon/glyphon-default.jsonc"));
     definitions = document ? std::move(*document) : nlohmann::json();
-    implicitCombiningRules.clear();
     if (const nlohmann::json* rules = rulesObjectOf(definitions)) {
         buildCombiningRules(*rules, implicitCombiningRules);
     }
@@ -32,8 +32,7 @@ void lookUp(benchmark::State& state, const std::u16string& text)
         LookupAnswer answer = lookUpText(text);
         benchmark::DoNotOptimize(answer);
     }
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
 }
 
 void BM_LookUpEAcute(benchmark::State& state) { lookUp(state, u"\u00E9"); }

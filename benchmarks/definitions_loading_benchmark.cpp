@@ -148,8 +148,7 @@ void loadBenchmark(benchmark::State& state, const char* userFile)
     state.counters["definitions"] = static_cast<double>(definitions.size());
     unregisterSimulatedWindow(window);
     host = {};
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     resetSettings();
 }
 void BM_LoadDefault3k(benchmark::State& state) { loadBenchmark(state, nullptr); }

@@ -23,6 +23,7 @@ void makeDefinitions(int count)
 {
     static const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789'^\"-.,[]";
     std::mt19937 random(7);
+    resetDefinitionsTable();
     definitions = nlohmann::json::object();
     definitions["qq"] = "Q"; // keeps a name beginning with q in every table
     while (static_cast<int>(definitions.size()) < count) {
@@ -35,7 +36,6 @@ void makeDefinitions(int count)
             definitions[name] = name + "!";
         }
     }
-    implicitCombiningRules.clear();
 }
 
 struct TypedKey {
@@ -58,7 +58,7 @@ void setUp(benchmark::State& state)
 
 void tearDown()
 {
-    definitions = nullptr;
+    resetDefinitionsTable();
     resetEngine();
     resetSimulatedDesktop();
 }

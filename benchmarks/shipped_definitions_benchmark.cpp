@@ -55,9 +55,9 @@ BENCHMARK(BM_LoadShippedDefaultWithoutEmoji)->Unit(benchmark::kMillisecond);
 
 void putInForce(const std::u16string& path)
 {
+    resetDefinitionsTable();
     auto document = readDefinitionsFile(path);
     definitions = document ? std::move(*document) : nlohmann::json();
-    implicitCombiningRules.clear();
     if (const nlohmann::json* rulesObject = rulesObjectOf(definitions)) {
         buildCombiningRules(*rulesObject, implicitCombiningRules);
     }
@@ -79,8 +79,7 @@ void BM_ShippedKeyPress(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * 4);
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     resetCombiner();
 }
 BENCHMARK(BM_ShippedKeyPress);

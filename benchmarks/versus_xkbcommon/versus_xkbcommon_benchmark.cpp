@@ -245,8 +245,7 @@ private:
 // Heap bytes the table holds while loaded, per definition.
 double glyphonBytesPerDefinition()
 {
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     const std::size_t before = heapInUse();
     loadGlyphonTable();
     return static_cast<double>(heapInUse() - before) / static_cast<double>(composeTables().definitionCount);

@@ -2,3 +2,9 @@
 
 nlohmann::json definitions;
 std::map<std::u16string, CombiningRule> implicitCombiningRules;
+
+void resetDefinitionsTable()
+{
+    definitions = nullptr;
+    implicitCombiningRules.clear();
+}

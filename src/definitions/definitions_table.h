@@ -23,5 +23,8 @@ extern nlohmann::json definitions;
 // Keyed by the rule character's UTF-16 text (unsigned unit order).
 extern std::map<std::u16string, CombiningRule> implicitCombiningRules;
 
+// Back to the state at library load: no document, no rules.
+void resetDefinitionsTable();
+
 // The name of the definitions member that holds the rules object.
 inline constexpr const char* implicitCombiningRulesMember = "implicit combining rules";

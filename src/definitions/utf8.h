@@ -3,6 +3,8 @@
 // and the engine) and the UTF-16 surrogate arithmetic. The decoders accept
 // exactly the well-formed sequences of one to four bytes; every byte that does
 // not begin one becomes a single U+FFFD and decoding goes on with the next byte.
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -14,11 +14,11 @@ struct WaitingText {
     std::u16string text;
 };
 
-// The texts slots[first] to slots[end - 1] wait, oldest first; the slots
+// The texts slots[oldestSlot] to slots[freeSlot - 1] wait, oldest first; the slots
 // before and after them keep their storage for the next texts.
 std::vector<WaitingText> slots;
-std::size_t first = 0;
-std::size_t end = 0;
+std::size_t oldestSlot = 0;
+std::size_t freeSlot = 0;
 // The text being delivered, swapped out of its slot so that texts queued
 // meanwhile may move the slots.
 std::u16string delivering;
@@ -27,10 +27,10 @@ int arrivalsOwed = 0;
 
 void deliverOldest()
 {
-    if (first == end) return;
-    const WindowHandle target = slots[first].target;
-    delivering.swap(slots[first].text);
-    if (++first == end) first = end = 0;
+    if (oldestSlot == freeSlot) return;
+    const WindowHandle target = slots[oldestSlot].target;
+    delivering.swap(slots[oldestSlot].text);
+    if (++oldestSlot == freeSlot) oldestSlot = freeSlot = 0;
     try {
         deliverText(target, delivering);
     } catch (...) {
@@ -47,16 +47,16 @@ bool openTextDelivery()
 
 void closeTextDelivery()
 {
-    while (first != end) deliverOldest();
+    while (oldestSlot != freeSlot) deliverOldest();
     destroyDeliveryWindow();
 }
 
 void queueText(WindowHandle target, const std::u16string& text)
 {
-    if (end == slots.size()) slots.emplace_back();
-    slots[end].target = target;
-    slots[end].text.assign(text);
-    ++end;
+    if (freeSlot == slots.size()) slots.emplace_back();
+    slots[freeSlot].target = target;
+    slots[freeSlot].text.assign(text);
+    ++freeSlot;
     if (!postToDeliveryWindow()) deliverNextText();
 }
 
@@ -75,7 +75,7 @@ void deliverNextText() noexcept
 void resetTextDelivery()
 {
     slots.clear();
-    first = end = 0;
+    oldestSlot = freeSlot = 0;
     delivering.clear();
     deliveryRunning = false;
     arrivalsOwed = 0;

@@ -2,6 +2,26 @@
 // The implicit combiner: builds a character from a base and rule characters
 // (normalised to NFC), from a character reference (&#233; or &#xE9;), or from
 // bare hexadecimal digits. It sees every token of a sequence.
+//
+// Its state is six globals, which resetCombiner empties at the start of every
+// sequence. What the tokens so far make decides what each holds:
+//
+// | the tokens so far                | baseText                | addedCharacters                | numericValue |
+// |----------------------------------|-------------------------|--------------------------------|--------------|
+// | nothing                          | empty                   | empty                          | 0            |
+// | a base and rule characters, in   | the base (1-2 units);   | the rules' code points, in the | 0            |
+// | either order                     | empty before it comes   | order typed                    |              |
+// | a decimal reference "&#..."      | "&#"                    | the digits' units, then ';'    | their value  |
+// | a hexadecimal reference "&#x..." | "&#x"                   | the digits' units, then ';'    | their value  |
+// | bare hexadecimal digits          | "#x"                    | the digits' units (two to six) | their value  |
+//
+// ruleUse holds, by rule character, the forms the combination has used, and
+// pendingArrow an arrow typed and not yet taken by a rule character; neither
+// changes in numeric entry. combinerStatus is open while more tokens can be
+// taken; complete once the combination is whole (Enter, the ';' of a
+// reference, a base after rule characters, six bare digits or a bare value of
+// 0x11000 or more); rejected after a token it cannot take, and for every
+// token after that until the reset.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +38,7 @@ struct RuleUse {
     bool afterDownUsed = false;
 };
 
-// The combiner's state; resetCombiner empties it at the start of every sequence.
+// The combiner's state, as the table above says.
 extern std::u16string baseText;
 extern std::vector<std::int32_t> addedCharacters;
 extern std::int32_t numericValue;

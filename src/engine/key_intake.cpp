@@ -42,19 +42,6 @@ std::intptr_t consume(HookMessage& message)
 
 } // namespace
 
-void clearTypedSequence()
-{
-    typedSequence.clear();
-    forgetTokens();
-}
-
-void resetSequence()
-{
-    clearTypedSequence();
-    leftoverText.clear();
-    resetCombiner();
-}
-
 void abandonSequence() noexcept
 {
     sequenceActive = false;
@@ -109,6 +96,29 @@ bool releaseGlyphonKey()
     resetSequence();
     return true;
 }
+
+namespace {
+
+// Carries an edit out. The key's token is made and dropped first, so that a
+// dead key stored before it is used up; Backspace right after a dead key
+// takes back only the dead key.
+void editSequence(SequenceEdit edit, unsigned virtualKey, std::uint32_t keyFlags)
+{
+    const bool afterDeadKey = deadKeyPending;
+    (void)makeToken(virtualKey, keyFlags);
+    if (edit == SequenceEdit::abandon) {
+        sequenceActive = false;
+        resetSequence();
+        return;
+    }
+    if (afterDeadKey) {
+        deadKeyPending = false;
+        return;
+    }
+    takeBackToken();
+}
+
+} // namespace
 
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags)
 {
@@ -169,7 +179,9 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
         }
         return callNextHook(code, removalFlag, message);
     }
-    // Characters injected by other programs pass untouched.
+    // While the Glyphon key dialog is open every key passes unexamined, for
+    // its hot-key control to see; so do characters injected by other
+    // programs (VK_PACKET).
     if (keyDialogOpen || key == VK_PACKET) {
         return callNextHook(code, removalFlag, message);
     }

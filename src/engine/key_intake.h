@@ -27,13 +27,6 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
 // True: the key message is consumed. False: it passes.
 bool dispatchKey(std::uintptr_t virtualKey, std::uint32_t keyFlags);
 
-// Empties the sequence text and the tokens kept for a take-back.
-void clearTypedSequence();
-
-// Empties the sequence text, the leftover tokens and the combiner; leaves
-// sequenceActive alone.
-void resetSequence();
-
 // Back to Idle with nothing typed, after the hook procedure failed; never
 // fails itself.
 void abandonSequence() noexcept;

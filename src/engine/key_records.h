@@ -1,5 +1,7 @@
 #pragma once
 // The key event records the plug-in injects, built without injecting them.
+// Pure, in the foundation: it calls no platform service (of the injection it
+// takes only the record's type), so the services may use it.
 #include <cstdint>
 
 #include "engine/input_injection.h"

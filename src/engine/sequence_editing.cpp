@@ -1,9 +1,6 @@
 #include "engine/sequence_editing.h"
 
 #include "engine/key_codes.h"
-#include "engine/key_intake.h"
-#include "engine/key_tokens.h"
-#include "engine/sequence_matching.h"
 
 SequenceEdit sequenceEditOf(std::uint64_t eventKeyCode, std::uint64_t glyphonKeyCode)
 {
@@ -19,23 +16,4 @@ SequenceEdit sequenceEditOf(std::uint64_t eventKeyCode, std::uint64_t glyphonKey
         return SequenceEdit::takeBack;
     }
     return SequenceEdit::none;
-}
-
-void editSequence(SequenceEdit edit, unsigned virtualKey, std::uint32_t keyFlags)
-{
-    if (edit == SequenceEdit::none) {
-        return;
-    }
-    const bool afterDeadKey = deadKeyPending;
-    (void)makeToken(virtualKey, keyFlags);
-    if (edit == SequenceEdit::abandon) {
-        sequenceActive = false;
-        resetSequence();
-        return;
-    }
-    if (afterDeadKey) {
-        deadKeyPending = false;
-        return;
-    }
-    takeBackToken();
 }

@@ -115,10 +115,18 @@ void restoreKeptTokens(const KeptTokens& kept)
     tokenEnds = kept.ends;
 }
 
-void forgetTokens()
+void clearTypedSequence()
 {
+    typedSequence.clear();
     tokenTexts.clear();
     tokenEnds.clear();
+}
+
+void resetSequence()
+{
+    clearTypedSequence();
+    leftoverText.clear();
+    resetCombiner();
 }
 
 std::u16string fallbackText()

@@ -23,8 +23,12 @@ void processToken(const std::u16string& token, WalkResult (*walk)(std::string_vi
 // typed. With no token to take back, the sequence ends with nothing typed.
 void takeBackToken();
 
-// Forgets the tokens kept for a take-back; the sequence text goes with them.
-void forgetTokens();
+// Empties the sequence text and the tokens kept for a take-back.
+void clearTypedSequence();
+
+// Empties the sequence text, the leftover tokens and the combiner; leaves
+// sequenceActive alone.
+void resetSequence();
 
 // The tokens kept for a take-back, joined, with where each one ends: saved
 // and put back whole around a trial of another sequence (engine/sequence_trial.h).

@@ -2,6 +2,8 @@
 // The process-wide record through which the plug-in reaches the host: the
 // host's windows, the library's own instance, the editor binding and the flag
 // that keeps notifications out while a command or notification runs.
+// In the foundation: a record that calls no platform service, so the services
+// may use it.
 #include <cstdint>
 
 #include "host/host_types.h"

@@ -1,13 +1,9 @@
 #include "settings/configuration_file.h"
 
 #include "host/filesystem_path.h"
-#include "host/host_context.h"
-#include "host/host_paths.h"
 #include "settings/configuration_checks.h"
-#include "settings/configuration_messages.h"
 #include "settings/file_operations.h"
 #include "settings/json_with_comments.h"
-#include "settings/message_box.h"
 #include "settings/settings.h"
 #include "settings/whole_text.h"
 
@@ -33,30 +29,6 @@ bool configurationFileUnread = false;
 
 const char16_t* const configurationFileName = u"\\Glyphon.json";
 
-MessageBoxAnswer showWarning(void* owner, const char16_t* text, MessageBoxButtons buttons,
-                             MessageBoxDefault defaultButton)
-{
-    MessageBoxRequest request;
-    request.owner = owner;
-    request.caption = configurationCaption;
-    request.text = text;
-    request.icon = MessageBoxIcon::warning;
-    request.buttons = buttons;
-    request.defaultButton = defaultButton;
-    return showMessageBox(request);
-}
-
-const char16_t* rejectionText(ConfigurationVerdict verdict)
-{
-    switch (verdict) {
-    case ConfigurationVerdict::notJson: return configurationNotJsonText;
-    case ConfigurationVerdict::notForThisPlugin: return configurationNotForThisPluginText;
-    case ConfigurationVerdict::newerVersion: return configurationNewerVersionText;
-    case ConfigurationVerdict::accepted: break;
-    }
-    return configurationNotJsonText;
-}
-
 bool ensureDirectory(const std::u16string& directory)
 {
     const std::filesystem::path path = toFilesystemPath(directory);
@@ -76,11 +48,11 @@ void removeQuietly(const std::u16string& path)
 
 } // namespace
 
-void loadConfigurationFromDirectory(const std::u16string& directory, void* owner)
+ConfigurationVerdict readConfigurationFromDirectory(const std::u16string& directory)
 {
     configurationPath = directory;
     if (!ensureDirectory(configurationPath)) {
-        return;
+        return ConfigurationVerdict::accepted;
     }
     configurationPath += configurationFileName;
     configurationFileNamed = true;
@@ -88,14 +60,15 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
     const std::filesystem::path filePath = toFilesystemPath(configurationPath);
     std::error_code error;
     if (std::filesystem::is_directory(filePath, error)) {
-        return; // a directory cannot be opened as a file (Windows refuses; POSIX would open it)
+        // A directory cannot be opened as a file (Windows refuses; POSIX would open it).
+        return ConfigurationVerdict::accepted;
     }
     // Binary: the text mode of Windows would end the text at a Ctrl+Z byte, and
     // line breaks are white space to JSON either way.
     std::ifstream stream(filePath, std::ios::in | std::ios::binary);
     if (!stream.is_open()) {
         configurationFileUnread = std::filesystem::exists(filePath, error);
-        return;
+        return ConfigurationVerdict::accepted;
     }
     configurationFound = true;
     configurationWriteTime = lastWriteTime(configurationPath);
@@ -108,20 +81,10 @@ void loadConfigurationFromDirectory(const std::u16string& directory, void* owner
     const ConfigurationVerdict verdict = checkConfiguration(parsed);
     if (verdict == ConfigurationVerdict::accepted) {
         configuration.merge_patch(parsed);
-        return;
+    } else {
+        configurationIgnored = true;
     }
-    showWarning(owner, rejectionText(verdict), MessageBoxButtons::ok, MessageBoxDefault::first);
-    configurationIgnored = true;
-}
-
-void loadConfiguration()
-{
-    loadConfigurationFromDirectory(pluginsConfigDirectory(), host.mainWindow);
-}
-
-void saveConfiguration()
-{
-    saveConfigurationOwnedBy(host.mainWindow);
+    return verdict;
 }
 
 std::string configurationText(const nlohmann::json& document)
@@ -129,21 +92,20 @@ std::string configurationText(const nlohmann::json& document)
     return document.dump(4);
 }
 
-void saveConfigurationOwnedBy(void* owner)
+SaveQuestion configurationSaveQuestion()
 {
-    if (configurationFound) {
-        if (configurationIgnored) {
-            if (showWarning(owner, saveOverIgnoredFileQuestion, MessageBoxButtons::yesNo, MessageBoxDefault::first) ==
-                MessageBoxAnswer::no) {
-                return;
-            }
-        } else if (lastWriteTime(configurationPath) != configurationWriteTime) {
-            if (showWarning(owner, saveOverEditedFileQuestion, MessageBoxButtons::yesNo, MessageBoxDefault::second) ==
-                MessageBoxAnswer::no) {
-                return;
-            }
-        }
+    if (!configurationFound) {
+        return SaveQuestion::none;
     }
+    if (configurationIgnored) {
+        return SaveQuestion::overIgnoredFile;
+    }
+    return lastWriteTime(configurationPath) != configurationWriteTime ? SaveQuestion::overEditedFile
+                                                                       : SaveQuestion::none;
+}
+
+void writeConfiguration()
+{
     if (!configurationFileNamed || configurationFileUnread) {
         return;
     }

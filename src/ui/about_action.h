@@ -1,5 +1,7 @@
 #pragma once
 // Which command of the About dialog does what, as its dialog procedure decides it.
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include <cstdint>
 
 // Controls of dialog template 101.

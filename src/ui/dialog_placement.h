@@ -1,8 +1,10 @@
 #pragma once
 // Where the plug-in's own dialog boxes go: in the middle of the owner's client
 // area, then pulled wholly inside the work area of the owner's monitor (and
-// shrunk to it when larger). The computation is plain arithmetic on three
-// rectangles; centerDialog wraps it in the window system's calls.
+// shrunk to it when larger). placeDialog, plain arithmetic on three
+// rectangles, is pure and in the foundation: it calls no platform service, so
+// the services may use it. centerDialog, the service dialog_placement, wraps
+// it in the window system's calls.
 #include <cstdint>
 
 #include "host/host_types.h"

@@ -2,7 +2,7 @@
 
 #include "host/host_context.h"
 #include "settings/text_conversion.h"
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 
 #include <exception>
 

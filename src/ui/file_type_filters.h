@@ -2,6 +2,8 @@
 // The file types of a file dialog given as one text: a display name and a
 // pattern per type, "|" between a name and its pattern and between one type
 // and the next, e.g. "JSON Files|*.json|All Files (*.*)|*.*".
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include <optional>
 #include <string>
 #include <string_view>

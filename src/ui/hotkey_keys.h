@@ -15,6 +15,9 @@
 //
 // Recorded code: the virtual key, + 0x100 Shift, + 0x200 Ctrl, + 0x400 Alt
 // (bit 29 of the key flags), + 0x800 extended key (bit 24).
+//
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include <cstdint>
 
 #include "engine/input_injection.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The buttons a message box shows, in order, and the one Enter presses.
-#include "settings/message_box.h"
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
+#include "ui/message_box.h"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 // The buttons a task dialog shows, in the system's order, and the one Enter presses.
+// Pure, in the foundation: it calls no platform service, so the services may
+// use it.
 #include "ui/task_dialog.h"
 
 #include <vector>

@@ -18,7 +18,7 @@ using nlohmann::json;
 
 class DefinitionsWalk : public testing::Test {
 protected:
-    void TearDown() override { definitions = nullptr; }
+    void TearDown() override { resetDefinitionsTable(); }
 };
 
 struct WalkCase {

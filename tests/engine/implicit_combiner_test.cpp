@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        implicitCombiningRules.clear();
+        resetDefinitionsTable();
         resetCombiner();
     }
 };
@@ -173,7 +173,7 @@ TEST_F(ImplicitCombiner, CombinedTextChangesNothing)
 
 TEST_F(ImplicitCombiner, NoRulesBeforeTheFirstLoad)
 {
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     EXPECT_EQ(combineToken(u"e"), CombinerStatus::open);
     EXPECT_EQ(combineToken(u"'"), CombinerStatus::rejected);
 }

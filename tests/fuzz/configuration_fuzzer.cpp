@@ -17,6 +17,7 @@
 #include "platform/sim/scripted_user.h"
 #include "settings/configuration_file.h"
 #include "settings/settings.h"
+#include "ui/configuration_questions.h"
 
 namespace {
 

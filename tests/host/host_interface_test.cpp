@@ -4,9 +4,9 @@
 #include "host/editor_messages.h"
 #include "host/host_messages.h"
 #include "host/door/menu_commands.h"
-#include "settings/configuration_messages.h"
 #include "settings/settings.h"
 #include "support/simulated_host.h"
+#include "ui/configuration_messages.h"
 
 #include <gtest/gtest.h>
 

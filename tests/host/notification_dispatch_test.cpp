@@ -3,9 +3,9 @@
 #include "host/adoption_watch.h"
 #include "host/host_context.h"
 #include "host/host_messages.h"
-#include "settings/configuration_messages.h"
 #include "settings/settings.h"
 #include "support/simulated_host.h"
+#include "ui/configuration_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,16 @@
 // shutdown asks and writes. Natively the scripted user answers; under Wine the
 // real message boxes appear and are read back and answered.
 #include "settings/configuration_file.h"
+#include "ui/configuration_questions.h"
 
 #include "host/filesystem_path.h"
 #include "host/host_context.h"
 #include "platform/sim/host_double.h"
-#include "settings/configuration_messages.h"
 #include "settings/settings.h"
 #include "support/host_window.h"
 #include "support/scripted_user_scope.h"
 #include "support/test_folder.h"
+#include "ui/configuration_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-class BadInput : public testing::Test {
+class BadInput : public SimulatedDesktopTest {
 protected:
-    void SetUp() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop(SimulatedLayout::usInternational);
-    }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
+    void SetUp() override { start(SimulatedLayout::usInternational); }
 };
 
 // Idle never holds typed text.
@@ -89,9 +81,7 @@ State currentState()
 TEST_F(BadInput, RandomKeysFollowTheStateTable)
 {
     std::mt19937 random(5);
-    resetSimulatedDesktop(SimulatedLayout::us);
-    definitions = {{"ab1", "X"}, {"q", "Q"}, {"[F5]z", "F"}};
-    implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}};
+    start(SimulatedLayout::us, {{"ab1", "X"}, {"q", "Q"}, {"[F5]z", "F"}}, {{u"'", {0x301, 0x30B, 1, 0x317}}});
     const unsigned keys[] = {VK_INSERT, 'A', 'B', '1', 'Q', 'Z', 0xDE, VK_RETURN, VK_F5, VK_SHIFT, VK_CAPITAL, VK_UP};
     bool down[256] = {};
     for (int i = 0; i < 20000; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/input_marks.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
+#include "engine/sequence_matching.h"
 #include "platform/sim/simulated_desktop.h"
 #include "platform/sim/simulated_hook_chain.h"
 #include "support/engine_state.h"

@@ -2,15 +2,12 @@
 // keyboard: names are spelled as a US layout's keys spell them, and on a
 // layout with dead keys the file's advice works (the dead key and then
 // Space, or the mark's second character).
-#include "definitions/combining_rules_builder.h"
-#include "definitions/definitions_file.h"
-#include "definitions/definitions_merge.h"
 #include "definitions/definitions_table.h"
-#include "definitions/utf8.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +18,8 @@ namespace {
 constexpr unsigned apostropheKey = 0xDE; // ' and " on the US layouts
 constexpr unsigned graveKey = 0xC0;      // ` and ~
 
-class ShippedKeys : public testing::Test {
+class ShippedKeys : public SimulatedDesktopTest {
 protected:
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
-
-    static void start(SimulatedLayout layout)
-    {
-        resetEngineState();
-        resetSimulatedDesktop(layout);
-        simulatedDesktop.hook = keyboardMessageHook;
-        auto document = readDefinitionsFile(utf8ToUtf16(std::string(GLYPHON_SOURCE_DIR) +
-                                                        "/dist/Glyphon/glyphon-default.jsonc"));
-        ASSERT_TRUE(document && document->is_object());
-        definitions = std::move(*document);
-        buildCombiningRules(*rulesObjectOf(definitions), implicitCombiningRules);
-        ASSERT_FALSE(implicitCombiningRules.empty());
-    }
-
     static void shifted(unsigned key)
     {
         pressKey(VK_SHIFT);
@@ -54,7 +32,7 @@ protected:
 
 TEST_F(ShippedKeys, NamesAreTheKeysOfAUsLayout)
 {
-    start(SimulatedLayout::us);
+    startWithShippedFile(SimulatedLayout::us);
     tapKey(VK_INSERT);
     typeKeys(u"ss");
     tapKey(VK_INSERT);
@@ -78,7 +56,7 @@ TEST_F(ShippedKeys, NamesAreTheKeysOfAUsLayout)
 
 TEST_F(ShippedKeys, DeadKeyThenSpaceTypesTheMarkCharacter)
 {
-    start(SimulatedLayout::usInternational);
+    startWithShippedFile(SimulatedLayout::usInternational);
     tapKey(VK_INSERT);
     tapKey(apostropheKey); // dead acute
     tapKey(VK_SPACE);      // the apostrophe itself
@@ -102,7 +80,7 @@ TEST_F(ShippedKeys, DeadKeyThenSpaceTypesTheMarkCharacter)
 
 TEST_F(ShippedKeys, SecondCharactersAreNotDeadKeys)
 {
-    start(SimulatedLayout::usInternational);
+    startWithShippedFile(SimulatedLayout::usInternational);
     tapKey(VK_INSERT);
     typeKeys(u">/e"); // circumflex and acute by their second characters: ế
     tapKey(VK_INSERT);
@@ -116,7 +94,7 @@ TEST_F(ShippedKeys, SecondCharactersAreNotDeadKeys)
 
 TEST_F(ShippedKeys, LayoutsAccentedLetterIsABase)
 {
-    start(SimulatedLayout::usInternational);
+    startWithShippedFile(SimulatedLayout::usInternational);
     tapKey(VK_INSERT);
     shifted('6'); // dead circumflex, then e: the layout's ê is one key's token
     typeKeys(u"e/");

@@ -8,6 +8,7 @@
 #include "engine/text_output.h"
 #include "platform/sim/simulated_desktop.h"
 #include "support/engine_state.h"
+#include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,15 @@ namespace {
 using nlohmann::json;
 using Keys = std::vector<std::uintptr_t>;
 
-class Typing : public testing::Test {
+class Typing : public SimulatedDesktopTest {
 protected:
     void SetUp() override { start(SimulatedLayout::us); }
-    void TearDown() override
-    {
-        resetEngineState();
-        resetSimulatedDesktop();
-    }
 
     static void start(SimulatedLayout layout)
     {
-        resetEngineState();
-        resetSimulatedDesktop(layout);
-        simulatedDesktop.hook = keyboardMessageHook;
-        openTextDelivery();
-        definitions = {{"e'", "\xC3\xA9"}, {"ab1", "B"}, {"sm", "\xF0\x9F\x98\x80"}, {"A", "\xCE\xB1"}};
-        implicitCombiningRules = {{u"'", {0x301, 0x30B, 1, 0x317}}, {u"\"", {0x308, 0, 1, 0x324}}};
+        SimulatedDesktopTest::start(
+            layout, {{"e'", "\xC3\xA9"}, {"ab1", "B"}, {"sm", "\xF0\x9F\x98\x80"}, {"A", "\xCE\xB1"}},
+            {{u"'", {0x301, 0x30B, 1, 0x317}}, {u"\"", {0x308, 0, 1, 0x324}}});
     }
 
     static const SimulatedWindow& window() { return focusedWindow(); }

@@ -9,8 +9,7 @@ namespace {
 
 void resetRecords()
 {
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     resetSettings();
     for (FuncItem& item : menuTable) {
         item.commandId = 0;

@@ -11,7 +11,6 @@
 inline void resetEngineState()
 {
     resetEngine();
-    definitions = nullptr;
-    implicitCombiningRules.clear();
+    resetDefinitionsTable();
     resetSettings();
 }

@@ -2,7 +2,7 @@
 // records what the plug-in asked for; under Wine the real MessageBoxW appears
 // and is read back and answered, so the table checks what the system shows.
 #include "support/scripted_user_scope.h"
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 #include "ui/message_box_buttons.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "host/door/notification_dispatch.h"
 #include "host/editor_messages.h"
 #include "host/send_message.h"
-#include "settings/configuration_file.h"
+#include "ui/configuration_questions.h"
 
 namespace {
 

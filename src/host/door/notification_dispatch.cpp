@@ -13,9 +13,9 @@
 #include "host/host_paths.h"
 #include "host/menu_table.h"
 #include "host/send_message.h"
-#include "settings/configuration_file.h"
 #include "settings/settings.h"
 #include "ui/activation_command.h"
+#include "ui/configuration_questions.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {

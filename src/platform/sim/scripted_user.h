@@ -6,9 +6,10 @@
 #include "platform/sim/key_dialog_script.h"
 #include "ui/about_dialog.h"
 #include "platform/sim/file_chooser.h"
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 #include "ui/task_dialog.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -59,3 +60,24 @@ void resetScriptedUser();
 
 // Plain text of a message for the surprise list (non-ASCII as '?').
 std::string describeForTest(const std::u16string& text);
+
+// A dialog of buttons answered by the scripted user (a message box, a task
+// dialog): the scripted reply when the dialog has that button; otherwise what
+// Enter presses, with a surprise that names the dialog (`kind`) by its text.
+template <typename Request, typename Answer>
+Answer pressScriptedButton(ScriptedDialogs<Request, Answer>& dialogs, const Request& request,
+                           const std::vector<Answer>& buttons, Answer enter, const char* kind,
+                           const std::u16string& text)
+{
+    const std::optional<Answer> reply = dialogs.respond(request);
+    if (!reply) {
+        scriptedUser.surprises.push_back(std::string(kind) + " with no scripted reply: " + describeForTest(text));
+        return enter;
+    }
+    if (std::find(buttons.begin(), buttons.end(), *reply) == buttons.end()) {
+        scriptedUser.surprises.push_back(std::string("scripted reply names no button of the ") + kind + ": " +
+                                         describeForTest(text));
+        return enter;
+    }
+    return *reply;
+}

@@ -1,6 +1,6 @@
 // Message boxes on Windows: the system's MessageBoxW, inside the library's
 // activation context.
-#include "settings/message_box.h"
+#include "ui/message_box.h"
 
 #include "platform/win32/dialog_activation.h"
 #include "platform/win32/wide_text.h"

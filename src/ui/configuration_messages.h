@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the configuration file's message boxes.
+// The texts of the configuration file's message boxes (ui/configuration_questions.h).
 
 inline constexpr const char16_t* configurationCaption = u"Glyphon";
 

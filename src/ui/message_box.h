@@ -1,9 +1,9 @@
 #pragma once
 // Message boxes: the user-interface operation the plug-in needs, in the
 // system's own terms. The numbers are the system's, so the Windows side
-// passes them straight through. Beside the settings, since the configuration
-// file asks its questions with them (the failure message of src/ui shows one
-// too); the platform shows them (platform/win32, platform/sim).
+// passes them straight through. The configuration file's questions and the
+// failure message show them; the platform shows them (platform/win32,
+// platform/sim).
 #include <string>
 
 enum class MessageBoxIcon : unsigned {
