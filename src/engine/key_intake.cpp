@@ -8,6 +8,7 @@
 #include "engine/key_codes.h"
 #include "engine/key_tokens.h"
 #include "engine/keyboard.h"
+#include "engine/sequence_display.h"
 #include "engine/sequence_editing.h"
 #include "engine/sequence_matching.h"
 #include "engine/text_output.h"
@@ -185,7 +186,9 @@ std::intptr_t keyboardMessageHook(int code, std::uintptr_t removalFlag, HookMess
     if (keyDialogOpen || key == VK_PACKET) {
         return callNextHook(code, removalFlag, message);
     }
-    if (dispatchKey(message.wParam, static_cast<std::uint32_t>(message.lParam))) {
+    const bool consumed = dispatchKey(message.wParam, static_cast<std::uint32_t>(message.lParam));
+    updateSequenceDisplay();
+    if (consumed) {
         // The Menu key opens its menu when the window sees it released: once
         // that release is consumed, no menu follows, and a later one (the
         // user's own, after the sequence) must not be swallowed in its place.

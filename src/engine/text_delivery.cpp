@@ -44,7 +44,12 @@ void lineBreak(WindowHandle view)
 {
     closeAutoCompletion(view);
     const auto mode = static_cast<std::uintptr_t>(ask(view, SCI_GETSELECTIONMODE));
-    if (mode == SC_SEL_RECTANGLE || mode == SC_SEL_THIN) ask(view, SCI_SETSELECTIONMODE, SC_SEL_STREAM);
+    if (mode == SC_SEL_RECTANGLE || mode == SC_SEL_THIN) {
+        ask(view, SCI_SETSELECTIONMODE, SC_SEL_STREAM);
+        // Set by message, the mode is sticky: the arrows would select from
+        // then on, which Enter in the editor never makes them do.
+        ask(view, SCI_SETMOVEEXTENDSSELECTION, 0);
+    }
     ask(view, SCI_NEWLINE);
 }
 

@@ -9,8 +9,9 @@
 // - before a line break or a tab, an open auto-completion list is closed,
 //   which would otherwise take the key for its item;
 // - a line break makes a rectangular or thin selection stream carets first,
-//   as the editor does on Enter, so that every caret gets it; then the view's
-//   own line break (its document's line end, its auto-indent);
+//   as the editor does on Enter, so that every caret gets it (and the arrows
+//   keep moving the carets rather than selecting); then the view's own line
+//   break (its document's line end, its auto-indent);
 // - a tab first empties a selection that spans lines, so that it never
 //   indents them; then the view's own tab (its document's tab settings).
 // Every other window, and every other control character, gets the units as

@@ -35,6 +35,7 @@ inline constexpr std::uint32_t SCI_GETSELECTIONMODE = 2423;
 inline constexpr std::uint32_t SCI_GETSELECTIONS = 2570;
 inline constexpr std::uint32_t SCI_GETSELECTIONNSTART = 2585;
 inline constexpr std::uint32_t SCI_GETSELECTIONNEND = 2587;
+inline constexpr std::uint32_t SCI_SETMOVEEXTENDSSELECTION = 2719;
 
 inline constexpr std::uintptr_t SC_SEL_STREAM = 0;
 inline constexpr std::uintptr_t SC_SEL_RECTANGLE = 1;

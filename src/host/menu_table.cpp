@@ -13,6 +13,7 @@ FuncItem menuTable[menuItemCount] = {
     {u"Help/About..."},
     {u"---"},
     {u"Keys for this character..."},
+    {u"Show sequences as they are typed"},
 };
 
 void setMenuItemCheck(std::size_t item, bool checked)

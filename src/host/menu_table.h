@@ -1,5 +1,5 @@
 #pragma once
-// The plug-in's eight items in the host's Plugins menu, in the host's FuncItem
+// The plug-in's nine items in the host's Plugins menu, in the host's FuncItem
 // layout. The host writes each item's command identifier when it builds the
 // menu; two of them carry check marks.
 #include <cstddef>
@@ -23,7 +23,7 @@ struct FuncItem {
     ShortcutKey* shortcut = nullptr;
 };
 
-inline constexpr std::size_t menuItemCount = 8;
+inline constexpr std::size_t menuItemCount = 9;
 
 // Item indices; the check marks of menuEnabledItem and menuUserDefinitionsFileItem
 // mirror the settings glyphonEnabled and userDefinitionsEnabled.
@@ -37,6 +37,8 @@ inline constexpr std::size_t menuHelpAboutItem = 5;
 // its shortcuts to the items by index).
 inline constexpr std::size_t menuLookupSeparatorItem = 6;
 inline constexpr std::size_t menuCharacterLookupItem = 7;
+// Checked while the setting showSequences is on.
+inline constexpr std::size_t menuShowSequencesItem = 8;
 
 // The item texts are fixed; the command functions are filled in by the host
 // interface before the table is handed to the host.

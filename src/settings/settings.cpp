@@ -8,6 +8,7 @@ Setting<bool> glyphonEnabled("GlyphonEnabled", &configuration, false);
 Setting<std::uint64_t> glyphonKey("GlyphonKey", &configuration, defaultGlyphonKey);
 Setting<bool> userDefinitionsEnabled("UserDefinitionsEnabled", &configuration, false);
 Setting<std::u16string> userDefinitionsFile("UserDefinitionsFile", &configuration, std::u16string());
+Setting<bool> showSequences("ShowSequences", &configuration, false);
 
 void resetSettings()
 {
@@ -16,4 +17,5 @@ void resetSettings()
     glyphonKey = Setting<std::uint64_t>("GlyphonKey", &configuration, defaultGlyphonKey);
     userDefinitionsEnabled = Setting<bool>("UserDefinitionsEnabled", &configuration, false);
     userDefinitionsFile = Setting<std::u16string>("UserDefinitionsFile", &configuration, std::u16string());
+    showSequences = Setting<bool>("ShowSequences", &configuration, false);
 }

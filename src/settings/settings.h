@@ -1,5 +1,5 @@
 #pragma once
-// The configuration document and the plug-in's four persistent settings.
+// The configuration document and the plug-in's persistent settings.
 // Other code reads and changes settings only through get and set.
 #include "settings/setting.h"
 
@@ -19,6 +19,7 @@ extern Setting<bool> glyphonEnabled;               // "GlyphonEnabled", default 
 extern Setting<std::uint64_t> glyphonKey;          // "GlyphonKey", default 2093
 extern Setting<bool> userDefinitionsEnabled;       // "UserDefinitionsEnabled", default false
 extern Setting<std::u16string> userDefinitionsFile; // "UserDefinitionsFile", default empty
+extern Setting<bool> showSequences;                // "ShowSequences", default false
 
 // Back to the state at library load: null document, every setting at its
 // default and not yet loaded.

@@ -61,13 +61,13 @@ TEST(HostInterface, GetFuncsArrayReadsTheConfigurationAndHandsOverSixItems)
     simulated.writeConfiguration(R"({"*ConfigurationFor*": "Glyphon", "GlyphonKey": 1234})");
     int count = -1;
     FuncItem* items = hostInterface::getFuncsArray(&count);
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 9);
     EXPECT_EQ(items, menuTable);
     EXPECT_EQ(simulated.hostDouble.countOf(NPPM_GETPLUGINSCONFIGDIR), 2u);
     EXPECT_EQ(glyphonKey.get(), 1234u);
     const MenuCommandFunction commands[menuItemCount] = {
         menuEnabled,   menuGlyphonKey, nullptr, menuUserDefinitionsFile, menuNewUserDefinitionsFile, menuHelpAbout,
-        nullptr,       menuCharacterLookup};
+        nullptr,       menuCharacterLookup, menuShowSequences};
     for (std::size_t item = 0; item < menuItemCount; ++item) {
         EXPECT_EQ(items[item].command, commands[item]) << "item " << item;
     }
@@ -81,7 +81,7 @@ TEST(HostInterface, GetFuncsArrayTwiceKeepsTheSettingsChangedSince)
     userDefinitionsEnabled.set(true);
     int count = -1;
     EXPECT_EQ(hostInterface::getFuncsArray(&count), menuTable);
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 9);
     EXPECT_EQ(simulated.hostDouble.countOf(NPPM_GETPLUGINSCONFIGDIR), 2u);
     // Read again, the file would have put false back into what is saved.
     EXPECT_TRUE(userDefinitionsEnabled.get());
@@ -98,7 +98,7 @@ TEST(HostInterface, GetFuncsArrayTwiceRejectsAFileOnce)
     simulated.load();
     int count = -1;
     EXPECT_EQ(hostInterface::getFuncsArray(&count), menuTable);
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 9);
     ASSERT_EQ(scriptedUser.messageBoxes.shown.size(), 1u);
     EXPECT_EQ(scriptedUser.messageBoxes.shown[0].text, configurationNotForThisPluginText);
     EXPECT_TRUE(scriptedUser.surprises.empty());

@@ -75,7 +75,7 @@ TEST(HostLifecycle, AHostThatAnswersZeroToEverything)
     simulated.data.scintillaSecondHandle = nullptr;
     simulated.start();
     EXPECT_EQ(simulated.name, u"Glyphon");
-    EXPECT_EQ(simulated.itemCount, 8);
+    EXPECT_EQ(simulated.itemCount, 9);
     EXPECT_EQ(host.directStatusFunction, nullptr);
     EXPECT_FALSE(glyphonEnabled.get());
     expectEveryCommandFailsAtTheEditor(simulated);

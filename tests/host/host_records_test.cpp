@@ -36,7 +36,7 @@ TEST(HostRecords, TheWindowHandlesLeadInTheHostsOrder)
     EXPECT_EQ(offsetof(HostContext, secondView), offsetof(NppData, scintillaSecondHandle));
 }
 
-TEST(MenuTable, HoldsTheEightItemsWithTheirTexts)
+TEST(MenuTable, HoldsTheNineItemsWithTheirTexts)
 {
     // The first six keep their places: the editor matches shortcuts to items by index.
     const char16_t* texts[menuItemCount] = {u"Enabled",
@@ -46,7 +46,8 @@ TEST(MenuTable, HoldsTheEightItemsWithTheirTexts)
                                             u"New user definitions file",
                                             u"Help/About...",
                                             u"---",
-                                            u"Keys for this character..."};
+                                            u"Keys for this character...",
+                                            u"Show sequences as they are typed"};
     for (std::size_t item = 0; item < menuItemCount; ++item) {
         EXPECT_EQ(std::u16string(menuTable[item].itemName), std::u16string(texts[item])) << "item " << item;
         EXPECT_FALSE(menuTable[item].initialCheck) << "item " << item;

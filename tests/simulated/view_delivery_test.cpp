@@ -41,6 +41,7 @@ Steps steps(const SimulatedWindow& window)
         }
         case SCI_AUTOCCANCEL: seen.push_back("cancel list"); break;
         case SCI_SETSELECTIONMODE: seen.push_back("mode " + std::to_string(message.wParam)); break;
+        case SCI_SETMOVEEXTENDSSELECTION: seen.push_back("move extends " + std::to_string(message.wParam)); break;
         case SCI_REPLACESEL: seen.push_back("replace selection"); break;
         case SCI_NEWLINE: seen.push_back("newline"); break;
         case SCI_TAB: seen.push_back("tab"); break;
@@ -88,8 +89,8 @@ TEST_F(ViewDelivery, LineBreaksAndTabsAreDoneAsTheirKeysWouldInEitherView)
          {"a", "cancel list", "newline", "b"}},
         {"and before a tab", u"\t", true, SC_SEL_STREAM, {{0, 0}}, {"cancel list", "tab"}},
         {"column carets made stream carets", u"a\nb", false, SC_SEL_RECTANGLE,
-         {{0, 0}, {line, line}, {2 * line, 2 * line}}, {"a", "mode 0", "newline", "b"}},
-        {"thin carets too", u"\n", false, SC_SEL_THIN, {{5, 5}, {line + 5, line + 5}}, {"mode 0", "newline"}},
+         {{0, 0}, {line, line}, {2 * line, 2 * line}}, {"a", "mode 0", "move extends 0", "newline", "b"}},
+        {"thin carets too", u"\n", false, SC_SEL_THIN, {{5, 5}, {line + 5, line + 5}}, {"mode 0", "move extends 0", "newline"}},
         {"stream carets left as they are", u"\n", false, SC_SEL_STREAM, {{5, 5}, {line + 5, line + 5}}, {"newline"}},
         {"a selection over lines emptied before a tab", u"\tb", false, SC_SEL_STREAM, {{3, 2 * line + 1}},
          {"replace selection", "tab", "b"}},
@@ -108,6 +109,7 @@ TEST_F(ViewDelivery, LineBreaksAndTabsAreDoneAsTheirKeysWouldInEitherView)
             window.view.selections = c.selections;
             deliverText(window.handle(), c.text);
             EXPECT_EQ(steps(window), c.expected) << c.name << ", view " << view;
+            EXPECT_FALSE(window.view.moveExtendsSelection) << c.name << ": the arrows move the carets";
         }
     }
 }

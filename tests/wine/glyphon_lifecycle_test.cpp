@@ -37,13 +37,13 @@ TEST_F(GlyphonLifecycle, TheEditorTakesItAndBuildsItsMenu)
     ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
     EXPECT_EQ(testHost.calls, (std::vector<std::string>{"isUnicode", "getName", "setInfo", "getFuncsArray"}));
     EXPECT_EQ(testHost.pluginName, L"Glyphon");
-    ASSERT_EQ(testHost.itemCount, 8);
+    ASSERT_EQ(testHost.itemCount, 9);
     const wchar_t* texts[] = {L"Enabled",       L"Glyphon key...", nullptr, L"User definitions file...",
                               L"New user definitions file", L"Help/About...", nullptr,
-                              L"Keys for this character..."};
+                              L"Keys for this character...", L"Show sequences as they are typed"};
     HMENU menu = testHost.pluginMenu();
-    ASSERT_EQ(GetMenuItemCount(menu), 8);
-    for (UINT item = 0; item < 8; ++item) {
+    ASSERT_EQ(GetMenuItemCount(menu), 9);
+    for (UINT item = 0; item < 9; ++item) {
         if (texts[item] == nullptr) {
             EXPECT_EQ(testHost.items[item].command, nullptr);
             EXPECT_NE(GetMenuState(menu, item, MF_BYPOSITION) & MF_SEPARATOR, 0u);
@@ -192,7 +192,7 @@ TEST_F(GlyphonLifecycle, AHostAskingForTheTableTwiceGetsTheSameTableAndTheConfig
     const auto getFuncsArray = pluginFunction<GetFuncsArray>(testHost.pluginModule(), "getFuncsArray");
     int count = 0;
     EXPECT_EQ(getFuncsArray(&count), testHost.items);
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 9);
     EXPECT_EQ(testHost.commandId(menuEnabledItem), 22000) << "the identifiers the host wrote stay";
     EXPECT_EQ(testHost.answers.countOf(NPPM_GETPLUGINSCONFIGDIR), 2u);
 }

@@ -7,6 +7,7 @@
 #include "ui/about_dialog.h"
 #include "ui/activation_command.h"
 #include "ui/character_lookup_command.h"
+#include "ui/show_sequences_command.h"
 #include "ui/glyphon_key_dialog.h"
 #include "ui/user_definitions_adoption.h"
 #include "ui/user_definitions_chooser.h"
@@ -37,6 +38,8 @@ void menuHelpAbout() { runMenuCommand(showAboutDialog); }
 
 void menuCharacterLookup() { runMenuCommand(showCharacterLookup); }
 
+void menuShowSequences() { runMenuCommand(toggleShowSequences); }
+
 void fillMenuCommands()
 {
     menuTable[menuEnabledItem].command = menuEnabled;
@@ -45,4 +48,5 @@ void fillMenuCommands()
     menuTable[menuNewUserDefinitionsFileItem].command = menuNewUserDefinitionsFile;
     menuTable[menuHelpAboutItem].command = menuHelpAbout;
     menuTable[menuCharacterLookupItem].command = menuCharacterLookup;
+    menuTable[menuShowSequencesItem].command = menuShowSequences;
 }

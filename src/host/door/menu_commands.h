@@ -11,6 +11,7 @@ void menuUserDefinitionsFile();
 void menuNewUserDefinitionsFile();
 void menuHelpAbout();
 void menuCharacterLookup();
+void menuShowSequences();
 
 // Puts the five command functions into their slots of the menu table.
 void fillMenuCommands();

@@ -28,6 +28,10 @@ void onHostReady()
         toggleActivation();
     }
     setMenuItemCheck(menuUserDefinitionsFileItem, userDefinitionsEnabled.get());
+    // Like "Enabled", checked only when on: the host starts with every item unchecked.
+    if (showSequences.get()) {
+        setMenuItemCheck(menuShowSequencesItem, true);
+    }
 }
 
 // The host is about to close the watched buffer: keep its path for the offer

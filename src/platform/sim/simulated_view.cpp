@@ -53,7 +53,12 @@ std::intptr_t viewEditorMessage(SimulatedView& view, std::u16string& text, std::
     case SCI_GETSELECTIONMODE:
         return static_cast<std::intptr_t>(view.selectionMode);
     case SCI_SETSELECTIONMODE:
+        // As the editor's view does: set by message, a changed mode is sticky.
+        view.moveExtendsSelection = !view.moveExtendsSelection || view.selectionMode != wParam;
         view.selectionMode = wParam;
+        return 0;
+    case SCI_SETMOVEEXTENDSSELECTION:
+        view.moveExtendsSelection = wParam != 0;
         return 0;
     case SCI_GETSELECTIONS:
         return static_cast<std::intptr_t>(view.selections.size());

@@ -24,6 +24,7 @@ struct SimulatedView {
     std::u16string lineEnd = u"\r\n"; // the document's
     bool autoCompletionOpen = false;
     std::uintptr_t selectionMode = 0; // SC_SEL_STREAM
+    bool moveExtendsSelection = false; // the arrows select: set when the mode is set by message
     // Each selection's start and end, the main one first.
     std::vector<std::pair<std::intptr_t, std::intptr_t>> selections{{0, 0}};
     bool keyMapTookLastKey = false;

@@ -30,7 +30,7 @@ TEST_F(CharacterLookupInEditor, AnswersForTheCaretTheSelectionAndAnEmptyDocument
 {
     start();
     const std::vector<GlyphonMenuItem> menu = glyphonMenu();
-    ASSERT_EQ(menu.size(), 8u);
+    ASSERT_EQ(menu.size(), 9u);
     EXPECT_EQ(menu[6].text, L"---");
     EXPECT_EQ(menu[7].text, lookupItem);
 

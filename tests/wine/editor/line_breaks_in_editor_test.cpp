@@ -23,6 +23,7 @@ constexpr unsigned SCI_SETSELECTION = 2572;
 constexpr unsigned SCI_ADDSELECTION = 2573;
 constexpr unsigned SCI_SETRECTANGULARSELECTIONCARET = 2588;
 constexpr unsigned SCI_SETRECTANGULARSELECTIONANCHOR = 2590;
+constexpr unsigned SCI_GETSELECTIONEMPTY = 2650;
 constexpr unsigned SC_EOL_CRLF = 0;
 constexpr unsigned SC_EOL_LF = 2;
 
@@ -163,6 +164,9 @@ protected:
                                         (tab ? L"a\tb" : L"a" + eol + L"  b");
                         }
                         EXPECT_EQ(editor->waitForAnswer(L"text", expected), expected);
+                        // The arrows go on moving the carets, as after Enter, and select nothing.
+                        editor->tap(VK_LEFT);
+                        EXPECT_EQ(sci(SCI_GETSELECTIONEMPTY, 0, 0), L"1");
                     }
                 }
             }

@@ -50,7 +50,8 @@ TEST_F(TypingInEditor, FirstStartShowsTheMenuAndTypesEverySequence)
                                                    {L"New user definitions file", false},
                                                    {L"Help/About...", false},
                                                    {L"---", false},
-                                                   {L"Keys for this character...", false}};
+                                                   {L"Keys for this character...", false},
+                                                   {L"Show sequences as they are typed", false}};
     EXPECT_EQ(glyphonMenu(), expected);
     editor->screenshot(L"first-start");
 

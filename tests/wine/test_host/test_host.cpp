@@ -102,7 +102,7 @@ TestHost::TestHost() : root(u"glyphon-host")
     answers.pluginsConfigDirectory = root.hostPath(u"plugins\\Config");
     root.makeFolder(u"plugins\\Config");
 
-    registerMainClass(mainProcedure);
+    registerMainClass(ownedWindowProcedure<TestHost>);
     menuBar = CreateMenu();
     HMENU plugins = CreatePopupMenu();
     AppendMenuW(menuBar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(plugins), L"&Plugins");
@@ -332,20 +332,6 @@ bool TestHost::focus(HWND target, HWND topLevel)
 bool TestHost::focusView(int index) { return focus(views[index]->handle(), window); }
 
 bool TestHost::focusFindEdit() { return focus(dialogEdit, dialog); }
-
-LRESULT CALLBACK TestHost::mainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        static_cast<TestHost*>(create->lpCreateParams)->window = window;
-    }
-    auto* testHost = reinterpret_cast<TestHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (testHost == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return testHost->receive(message, wParam, lParam);
-}
 
 LRESULT TestHost::receive(UINT message, WPARAM wParam, LPARAM lParam)
 {

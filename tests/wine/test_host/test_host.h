@@ -21,6 +21,7 @@
 #include "host/menu_table.h"
 #include "platform/sim/editing_views.h"
 #include "platform/sim/host_double.h"
+#include "owned_window.h"
 #include "support/test_folder.h"
 #include "view_window.h"
 
@@ -120,7 +121,8 @@ public:
     bool offerDirectStatusFunction = true;
 
 private:
-    static LRESULT CALLBACK mainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Owner>
+    friend LRESULT CALLBACK ownedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK findEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT receive(UINT message, WPARAM wParam, LPARAM lParam);
     void buildMenu();

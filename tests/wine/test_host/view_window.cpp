@@ -41,7 +41,7 @@ bool isKeyMessage(UINT message)
 ViewWindow::ViewWindow(HWND parent, int index, RECT place, HostDouble& documents, EditingViews& editing)
     : documents(documents), editing(editing), viewIndex(index)
 {
-    registerViewClass(procedure);
+    registerViewClass(ownedWindowProcedure<ViewWindow>);
     window = CreateWindowExW(WS_EX_CLIENTEDGE, viewClass, index == 0 ? L"main view" : L"second view",
                              WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left, place.top, place.right - place.left,
                              place.bottom - place.top, parent, nullptr, GetModuleHandleW(nullptr), this);
@@ -106,20 +106,6 @@ void ViewWindow::append(const std::u16string& units)
         }
     }
     InvalidateRect(window, nullptr, TRUE);
-}
-
-LRESULT CALLBACK ViewWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        static_cast<ViewWindow*>(create->lpCreateParams)->window = window;
-    }
-    auto* view = reinterpret_cast<ViewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (view == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return view->receive(message, wParam, lParam);
 }
 
 LRESULT ViewWindow::receive(UINT message, WPARAM wParam, LPARAM lParam)

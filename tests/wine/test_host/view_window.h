@@ -18,6 +18,7 @@
 #include "platform/sim/editing_views.h"
 #include "platform/sim/host_double.h"
 #include "platform/sim/simulated_view.h"
+#include "owned_window.h"
 
 struct KeyMessage {
     UINT message;
@@ -66,7 +67,8 @@ public:
     void clearRecords();
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Owner>
+    friend LRESULT CALLBACK ownedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT receive(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string* document();

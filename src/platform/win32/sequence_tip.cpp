@@ -1,0 +1,108 @@
+// The sequence window on Windows: a borderless pop-up of the plug-in's own
+// below the caret of the view, never activated, owned by the editor's main
+// window, made on first use and destroyed when hidden.
+#include "engine/sequence_tip.h"
+
+#include <windows.h>
+
+#include "platform/win32/wide_text.h"
+
+namespace {
+
+constexpr UINT sciGetCurrentPos = 2008;
+constexpr UINT sciPointXFromPosition = 2164;
+constexpr UINT sciPointYFromPosition = 2165;
+constexpr UINT sciTextHeight = 2279;
+constexpr UINT sciLineFromPosition = 2166;
+constexpr int margin = 4;
+
+const wchar_t className[] = L"GlyphonSequenceTip";
+HWND tip = nullptr;
+std::wstring shownText;
+
+HINSTANCE ownModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ownModule), &module);
+    return module;
+}
+
+LRESULT CALLBACK tipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT area;
+        GetClientRect(window, &area);
+        FillRect(dc, &area, GetSysColorBrush(COLOR_INFOBK));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+        const HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        area.left += margin;
+        DrawTextW(dc, shownText.c_str(), static_cast<int>(shownText.size()), &area,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SelectObject(dc, previous);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool classRegistered()
+{
+    WNDCLASSW existing;
+    if (GetClassInfoW(ownModule(), className, &existing)) return true;
+    WNDCLASSW tipClass = {};
+    tipClass.lpfnWndProc = tipProcedure;
+    tipClass.hInstance = ownModule();
+    tipClass.lpszClassName = className;
+    tipClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    return RegisterClassW(&tipClass) != 0;
+}
+
+SIZE textSize(const std::wstring& text)
+{
+    SIZE size = {0, 0};
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+} // namespace
+
+void showSequenceTip(WindowHandle view, const std::u16string& text)
+{
+    const HWND viewWindow = static_cast<HWND>(view);
+    if (!classRegistered()) return;
+    const LRESULT caret = SendMessageW(viewWindow, sciGetCurrentPos, 0, 0);
+    const LRESULT line = SendMessageW(viewWindow, sciLineFromPosition, static_cast<WPARAM>(caret), 0);
+    POINT below = {static_cast<LONG>(SendMessageW(viewWindow, sciPointXFromPosition, 0, caret)),
+                   static_cast<LONG>(SendMessageW(viewWindow, sciPointYFromPosition, 0, caret) +
+                                     SendMessageW(viewWindow, sciTextHeight, static_cast<WPARAM>(line), 0))};
+    ClientToScreen(viewWindow, &below);
+    shownText = wide(text);
+    const SIZE size = textSize(shownText);
+    const int width = size.cx + 2 * margin + 2;
+    const int height = size.cy + 2 * margin;
+    if (tip == nullptr) {
+        tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, className, L"", WS_POPUP | WS_BORDER,
+                              below.x, below.y, width, height, GetAncestor(viewWindow, GA_ROOT), nullptr, ownModule(),
+                              nullptr);
+        if (tip == nullptr) return;
+    }
+    SetWindowPos(tip, HWND_TOPMOST, below.x, below.y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(tip, nullptr, TRUE);
+}
+
+void hideSequenceTip()
+{
+    if (tip != nullptr) {
+        DestroyWindow(tip);
+        tip = nullptr;
+    }
+}
