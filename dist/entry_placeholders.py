@@ -1,8 +1,9 @@
 """Warns when the Plugin Admin entry still holds a placeholder address, that
 is, one in the reserved domain .invalid, which never resolves (the build's
 defaults until GLYPHON_RELEASE_URL and GLYPHON_HOMEPAGE are configured):
-    entry_placeholders.py ENTRY
-prints one warning per such member on standard error; the exit status is 0
+    entry_placeholders.py ENTRY [PRESET]
+prints one warning per such member on standard error, naming the configure
+preset of the entry's build (win64 unless PRESET says otherwise); the exit status is 0
 either way (a test build needs no real address). Standard library only."""
 import json
 import sys
@@ -19,21 +20,21 @@ def is_placeholder(address):
     return host == "invalid" or host.endswith(".invalid")
 
 
-def warnings(entry):
+def warnings(entry, preset="win64"):
     found = []
     for member, (setting, meaning) in SETTINGS.items():
         address = entry.get(member, "")
         if is_placeholder(address):
             example = "https://.../" + (address.rsplit("/", 1)[-1] if member == "repository" else "")
             found.append("warning: the Plugin Admin entry's %s is a placeholder (%s), not %s: "
-                         "configure it with cmake --preset win64 -D%s=%s, then run scripts/build.sh again"
-                         % (member, address, meaning, setting, example))
+                         "configure it with cmake --preset %s -D%s=%s, then run scripts/build.sh again"
+                         % (member, address, meaning, preset, setting, example))
     return found
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: entry_placeholders.py ENTRY")
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: entry_placeholders.py ENTRY [PRESET]")
     with open(sys.argv[1], encoding="utf-8") as stream:
-        for line in warnings(json.load(stream)):
+        for line in warnings(json.load(stream), *sys.argv[2:]):
             print(line, file=sys.stderr)

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  wine wine64
+  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
+  wine wine64 wine32:i386
   xvfb xauth imagemagick x11-apps
   nlohmann-json3-dev libutf8proc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -41,5 +42,12 @@ retry() {
   done
   "$@"
 }
+# The 32-bit Wine (wine32:i386) that runs the x86 build's programs comes from
+# the i386 architecture, which a fresh amd64 system does not list yet.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  retry "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
+# One install step for everything, before anything else runs: wine32:i386
+# also brings a number of amd64 packages up to the versions it was built with.
 retry "${sudo_cmd[@]}" apt-get update -q
 retry "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null

@@ -4,28 +4,33 @@
 # in bursts of five sequences whose keys all wait in the queue before the
 # host's thread takes the first (queued by one SendInput, and one key at a
 # time while the host's thread sleeps). Every sequence and every burst must
-# arrive exactly, and Caps Lock as it was.
-#   scripts/soak.sh [SEQUENCES] [SEED] [BURSTS]   (default 10000 sequences, seed 1, 2000 bursts)
+# arrive exactly, and Caps Lock as it was. PRESET is the Windows build:
+# win64 (x64, the default) or win32 (x86).
+#   scripts/soak.sh [SEQUENCES] [SEED] [BURSTS] [PRESET]
+#     (default 10000 sequences, seed 1, 2000 bursts, win64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sequences=${1:-10000}
 seed=${2:-1}
 bursts=${3:-2000}
+preset=${4:-win64}
+[[ "$preset" == win64 || "$preset" == win32 ]] || { echo "soak: PRESET is win64 or win32, not $preset" >&2; exit 2; }
 
 scripts/install-dependencies.sh
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target glyphon_soak
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target glyphon_soak
 
-bench=build/win64/wine-bench.sh
+bench=build/$preset/wine-bench.sh
+soak=build/$preset/bin/glyphon_soak.exe
 trap '"$bench" stop' EXIT
 "$bench" start >/dev/null
 status=0
 for key in insert caps-lock; do
-  "$bench" run build/win64/bin/glyphon_soak.exe --sequences "$sequences" --seed "$seed" --glyphon-key "$key" || status=1
+  "$bench" run "$soak" --sequences "$sequences" --seed "$seed" --glyphon-key "$key" || status=1
 done
 for queued in send-input busy-thread; do
   for key in insert caps-lock; do
-    "$bench" run build/win64/bin/glyphon_soak.exe --bursts "$bursts" --queued-by "$queued" --seed "$seed" \
+    "$bench" run "$soak" --bursts "$bursts" --queued-by "$queued" --seed "$seed" \
       --glyphon-key "$key" || status=1
   done
 done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: native (simulated platform), native under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzz targets for a few thousand runs
-# over their corpora, the Windows build's tests under Wine, and the release
-# zip built a second time in another folder, which must come out the same.
+# over their corpora, the tests of both Windows builds (x64 and x86) under
+# Wine, and each release zip built a second time in another folder, which
+# must come out the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,14 +11,22 @@ scripts/install-dependencies.sh
 source scripts/release-time.sh
 
 # Whatever happens, leave no wineserver behind.
-trap '[[ -x build/win64/wine-bench.sh ]] && build/win64/wine-bench.sh stop || true' EXIT
+stop_benches() {
+  local bench
+  for bench in build/win64/wine-bench.sh build/win32/wine-bench.sh; do
+    [[ -x "$bench" ]] && "$bench" stop || true
+  done
+}
+trap stop_benches EXIT
 
-for preset in linux linux-sanitize fuzz win64; do
+for preset in linux linux-sanitize fuzz win64 win32; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
 
-echo "== the same zip from two build trees"
-tests/package/two_build_trees.sh
+for preset in win64 win32; do
+  echo "== the same $preset zip from two build trees"
+  tests/package/two_build_trees.sh "$preset"
+done

@@ -5,11 +5,14 @@
 // (GetMessageExtraInfo while it is being handled). The mark is the text
 // "Glyphon" in the seven high bytes of a 64-bit value, far from the small
 // numbers and 32-bit signatures other tools put there; the low byte says
-// which of the plug-in's injections the event belongs to.
+// which of the plug-in's injections the event belongs to. Where the extra
+// information has 32 bits (x86), the mark is "Gly" in the three high bytes:
+// still text, unlike the small numbers and the pens' and touch screens'
+// signatures (0xFF5157xx) found there.
 #include <cstdint>
 #include <optional>
 
-static_assert(sizeof(std::uintptr_t) == 8, "the mark fills a 64-bit extra information");
+static_assert(sizeof(std::uintptr_t) == 8 || sizeof(std::uintptr_t) == 4, "the extra information has 32 or 64 bits");
 
 enum class OwnInput : std::uint8_t {
     text = 1,        // a sequence's text, when it is injected rather than posted
@@ -17,18 +20,20 @@ enum class OwnInput : std::uint8_t {
     lockKeyEcho = 3, // the Glyphon key dialog's echo of a picked lock key
 };
 
-inline constexpr std::uint64_t ownInputMark = 0x476C7970686F6E00u; // "Glyphon" and a zero byte
+inline constexpr std::uintptr_t ownInputMark = sizeof(std::uintptr_t) == 8
+                                                   ? static_cast<std::uintptr_t>(0x476C7970686F6E00u) // "Glyphon" and a zero byte
+                                                   : std::uintptr_t{0x476C7900u};                     // "Gly" and a zero byte
 
 inline constexpr std::uintptr_t markOf(OwnInput kind)
 {
-    return static_cast<std::uintptr_t>(ownInputMark | static_cast<std::uint8_t>(kind));
+    return ownInputMark | static_cast<std::uint8_t>(kind);
 }
 
 // Which of the plug-in's injections an event with this extra information
 // belongs to; none for the user's own keys and for anything another program marked.
 inline std::optional<OwnInput> ownInputOf(std::uintptr_t extraInfo)
 {
-    if ((static_cast<std::uint64_t>(extraInfo) & ~std::uint64_t{0xFF}) != ownInputMark) return std::nullopt;
+    if ((extraInfo & ~std::uintptr_t{0xFF}) != ownInputMark) return std::nullopt;
     switch (static_cast<std::uint8_t>(extraInfo & 0xFF)) {
     case 1: return OwnInput::text;
     case 2: return OwnInput::lockRestore;

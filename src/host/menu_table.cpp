@@ -24,3 +24,4 @@ void setMenuItemCheck(std::size_t item, bool checked)
 
 // The host reads the table as its own record: text, function, identifier, flag, shortcut.
 static_assert(sizeof(void*) != 8 || sizeof(FuncItem) == 152, "FuncItem must keep the host's layout");
+static_assert(sizeof(void*) != 4 || sizeof(FuncItem) == 144, "FuncItem must keep the host's layout");

@@ -37,7 +37,8 @@ std::u16string versionSentence(const ProductVersion& version)
         sentence += u'.';
         sentence += decimal(version.revision);
     }
-    sentence += u" (x64).\n\n";
+    // The 32-bit editor loads only x86 plug-ins, the 64-bit one only x64 ones.
+    sentence += sizeof(void*) == 4 ? u" (x86).\n\n" : u" (x64).\n\n";
     return sentence;
 }
 

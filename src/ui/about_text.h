@@ -15,7 +15,8 @@ struct ProductVersion {
 };
 
 // "This is version 2.0 (x64).\n\n": major.minor, then .build when build or
-// revision is not 0, then .revision when revision is not 0.
+// revision is not 0, then .revision when revision is not 0, then the edition
+// of Notepad++ the library is built for: "(x86)" in the 32-bit build.
 std::u16string versionSentence(const ProductVersion& version);
 
 // "Build time: 1970 Jan 01 at 00:00:00 UTC." for a link time stamp (seconds

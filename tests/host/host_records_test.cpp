@@ -60,13 +60,17 @@ TEST(MenuTable, HoldsTheNineItemsWithTheirTexts)
 
 TEST(MenuTable, KeepsTheHostsRecordLayout)
 {
-    // Text of 64 UTF-16 units, then function, identifier, check flag, shortcut.
+    // Text of 64 UTF-16 units, then function, identifier, check flag, shortcut:
+    // the host's offsets with 8-byte pointers (x64) and with 4-byte ones (x86).
+    const struct {
+        std::size_t command, commandId, initialCheck, shortcut, size;
+    } layout = sizeof(void*) == 8 ? decltype(layout){128, 136, 140, 144, 152} : decltype(layout){128, 132, 136, 140, 144};
     EXPECT_EQ(sizeof(FuncItem::itemName), 128u);
-    EXPECT_EQ(offsetof(FuncItem, command), 128u);
-    EXPECT_EQ(offsetof(FuncItem, commandId), 136u);
-    EXPECT_EQ(offsetof(FuncItem, initialCheck), 140u);
-    EXPECT_EQ(offsetof(FuncItem, shortcut), 144u);
-    EXPECT_EQ(sizeof(FuncItem), 152u);
+    EXPECT_EQ(offsetof(FuncItem, command), layout.command);
+    EXPECT_EQ(offsetof(FuncItem, commandId), layout.commandId);
+    EXPECT_EQ(offsetof(FuncItem, initialCheck), layout.initialCheck);
+    EXPECT_EQ(offsetof(FuncItem, shortcut), layout.shortcut);
+    EXPECT_EQ(sizeof(FuncItem), layout.size);
     EXPECT_EQ(sizeof(ShortcutKey), 4u);
 }
 

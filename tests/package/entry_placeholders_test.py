@@ -39,7 +39,14 @@ class PlaceholderWarnings(unittest.TestCase):
         self.assertEqual(len(found), 1)
         self.assertTrue(found[0].startswith("warning: the Plugin Admin entry's repository is a placeholder"))
         self.assertIn("(" + DEFAULT_REPOSITORY + ")", found[0])
-        self.assertIn("-DGLYPHON_RELEASE_URL=https://.../Glyphon-1.0.0-x64.zip", found[0])
+        self.assertIn("cmake --preset win64 -DGLYPHON_RELEASE_URL=https://.../Glyphon-1.0.0-x64.zip", found[0])
+
+    def test_the_x86_entrys_warning_names_its_preset_and_zip(self):
+        repository = DEFAULT_REPOSITORY.replace("-x64.zip", "-x86.zip")
+        found = warnings({"repository": repository, "homepage": DEFAULT_HOMEPAGE}, "win32")
+        self.assertEqual(len(found), 2)
+        self.assertIn("cmake --preset win32 -DGLYPHON_RELEASE_URL=https://.../Glyphon-1.0.0-x86.zip", found[0])
+        self.assertIn("cmake --preset win32 -DGLYPHON_HOMEPAGE=https://.../", found[1])
 
 
 if __name__ == "__main__":

@@ -4,7 +4,13 @@ whether symbols were stripped. Standard library only."""
 import struct
 
 MACHINE_AMD64 = 0x8664
+MACHINE_I386 = 0x14C
+MAGIC_PE32 = 0x10B
 MAGIC_PE32_PLUS = 0x20B
+# What each edition of the editor loads: the machine and the optional header's kind.
+EDITIONS = {"x64": (MACHINE_AMD64, MAGIC_PE32_PLUS), "x86": (MACHINE_I386, MAGIC_PE32)}
+# Where the data directories' count lies in each kind of optional header.
+DIRECTORY_COUNT_AT = {MAGIC_PE32: 92, MAGIC_PE32_PLUS: 108}
 FILE_DLL = 0x2000
 FIXED_FILE_INFO_SIGNATURE = b"\xbd\x04\xef\xfe"
 
@@ -21,24 +27,39 @@ class PortableExecutable:
          self.characteristics) = struct.unpack_from("<HHIIIHH", data, pe + 4)
         optional = pe + 24
         self.magic = struct.unpack_from("<H", data, optional)[0]
-        if self.magic != MAGIC_PE32_PLUS:
+        if self.magic not in DIRECTORY_COUNT_AT:
             self.directories = []
         else:
-            count = struct.unpack_from("<I", data, optional + 108)[0]
-            self.directories = [struct.unpack_from("<II", data, optional + 112 + 8 * i) for i in range(count)]
+            at = optional + DIRECTORY_COUNT_AT[self.magic]
+            count = struct.unpack_from("<I", data, at)[0]
+            self.directories = [struct.unpack_from("<II", data, at + 4 + 8 * i) for i in range(count)]
         self.sections = []
         table = optional + optional_size
         for i in range(sections):
             name, virtual_size, address, raw_size, raw_pointer = struct.unpack_from("<8sIIII", data, table + 40 * i)
-            self.sections.append((name.rstrip(b"\0").decode("latin-1"), virtual_size, address, raw_size, raw_pointer))
+            self.sections.append((self._section_name(name.rstrip(b"\0").decode("latin-1")), virtual_size, address,
+                                  raw_size, raw_pointer))
 
-    @property
-    def is_x64_dll(self):
-        return self.machine == MACHINE_AMD64 and self.magic == MAGIC_PE32_PLUS and bool(self.characteristics & FILE_DLL)
+    def _section_name(self, name):
+        """A name longer than eight bytes is "/" and its offset in the string
+        table after the symbols; kept as it is when there is no such table."""
+        if not name.startswith("/") or not name[1:].isdigit() or self.symbol_table == 0:
+            return name
+        strings = self.symbol_table + 18 * self.symbol_count
+        start = strings + int(name[1:])
+        end = self.data.find(b"\0", start)
+        return self.data[start:end].decode("latin-1") if 0 <= start < end else name
+
+    def is_dll_for(self, edition):
+        """A DLL that the given edition of the editor ("x64" or "x86") loads."""
+        machine, magic = EDITIONS[edition]
+        return self.machine == machine and self.magic == magic and bool(self.characteristics & FILE_DLL)
 
     @property
     def stripped(self):
-        return self.symbol_table == 0 and self.symbol_count == 0 and not any(
+        # A stripped file may keep a string table for long section names
+        # (the x86 build's ".eh_frame"), but no symbols and no debug sections.
+        return self.symbol_count == 0 and not any(
             s[0].startswith(".debug") or s[0].startswith("/") for s in self.sections)
 
     def _offset(self, rva):

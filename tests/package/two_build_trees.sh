@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # The same zip from the same commit: a second copy of the sources in another
 # folder, built in a fresh tree of its own, must give a release zip byte for
-# byte equal to the one in build/win64 (so anyone can check the entry's id,
+# byte equal to the one in build/PRESET (so anyone can check the entry's id,
 # the zip's SHA-256). Only the release targets are built in the second tree.
-#   tests/package/two_build_trees.sh     (from the top of the source tree,
-#                                         after the win64 build, with
+#   tests/package/two_build_trees.sh [PRESET]   (win64, the default, or win32;
+#                                         from the top of the source tree,
+#                                         after that preset's build, with
 #                                         SOURCE_DATE_EPOCH set)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+preset=${1:-win64}
+case "$preset" in
+  win64) edition=x64 ;;
+  win32) edition=x86 ;;
+  *) echo "FAILED: PRESET is win64 or win32, not $preset" >&2; exit 2 ;;
+esac
 
 if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
   echo "FAILED: SOURCE_DATE_EPOCH is not set (scripts/test.sh sets it from git)" >&2
   exit 1
 fi
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win64/CMakeCache.txt)
-first=build/win64/release/Glyphon-$version-x64.zip
-[[ -f "$first" ]] || { echo "FAILED: no $first: build the win64 preset first" >&2; exit 1; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "build/$preset/CMakeCache.txt")
+first=build/$preset/release/Glyphon-$version-$edition.zip
+[[ -f "$first" ]] || { echo "FAILED: no $first: build the $preset preset first" >&2; exit 1; }
 
 # The copy holds the files git knows (tracked, and new ones not ignored) as
 # they are in the working tree, so uncommitted changes are in both builds.
@@ -28,10 +35,10 @@ git ls-files -z --cached --others --exclude-standard |
 
 (
   cd "$copy"
-  cmake --preset win64 >/dev/null
-  cmake --build --preset win64 --target glyphon_package >/dev/null
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target glyphon_package >/dev/null
 )
-second=$copy/build/win64/release/Glyphon-$version-x64.zip
+second=$copy/build/$preset/release/Glyphon-$version-$edition.zip
 
 hashes=$(sha256sum "$first" "$second")
 echo "$hashes"
@@ -45,4 +52,4 @@ if ! cmp -s "$first" "$second"; then
   exit 1
 fi
 rm -rf build/second-tree
-echo "the same zip from two build trees"
+echo "the same $edition zip from two build trees"

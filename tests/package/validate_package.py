@@ -1,8 +1,8 @@
 """Checks the release zip and its Plugin Admin entry as the plug-in list's
 validator does, and what the package promises besides:
-    validate_package.py ZIP ENTRY HELP_PAGE SOURCE_DATE_EPOCH
+    validate_package.py ZIP ENTRY HELP_PAGE SOURCE_DATE_EPOCH EDITION
 the zip opens; the DLL named after the entry's folder-name lies at its root;
-it is a PE32+ x86-64 DLL with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
+it is a DLL for the editor's EDITION (x64: PE32+ x86-64; x86: PE32 i386) with the six exports of the plug-in interface; its version resource equals the entry's version; the entry's id
 is the zip's SHA-256; the zip holds exactly the shipped files, the binaries
 stripped and importing no runtime DLL of mingw-w64; the licence carries the
 notices of the keysym list that glyphon.exe holds; and what makes two
@@ -22,14 +22,14 @@ import zipfile
 
 from portable_executable import PortableExecutable
 
-ZIP, ENTRY, HELP_PAGE, EPOCH = sys.argv[1:5]
+ZIP, ENTRY, HELP_PAGE, EPOCH, EDITION = sys.argv[1:6]
 
 SHIPPED = {"Glyphon.dll", "glyphon.exe", "glyphon-default.jsonc", "userdefinitions-model.jsonc",
            "help.htm", "README.md", "CHANGELOG.md", "LICENSE.txt"}
 EXPORTS = {"setInfo", "getName", "getFuncsArray", "beNotified", "messageProc", "isUnicode"}
 X11PROTO_COPYRIGHT = "/usr/share/doc/x11proto-dev/copyright"
 KEYSYM_HEADER = "/usr/include/X11/keysymdef.h"
-MINGW_RUNTIME = {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"}
+MINGW_RUNTIME = {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libgcc_s_dw2-1.dll", "libwinpthread-1.dll"}
 
 
 class ReleasePackage(unittest.TestCase):
@@ -54,8 +54,11 @@ class ReleasePackage(unittest.TestCase):
         self.assertEqual(self.entry["folder-name"], "Glyphon")
         self.assertIn(self.entry["folder-name"] + ".dll", self.archive.namelist())
 
-    def test_the_dll_is_a_64_bit_dll(self):
-        self.assertTrue(self.binary(self.entry["folder-name"] + ".dll").is_x64_dll)
+    def test_the_dll_is_one_the_editions_editor_loads(self):
+        self.assertTrue(self.binary(self.entry["folder-name"] + ".dll").is_dll_for(EDITION))
+
+    def test_the_zips_name_says_the_edition(self):
+        self.assertTrue(os.path.basename(ZIP).endswith("-%s.zip" % EDITION), ZIP)
 
     def test_the_dll_exports_the_plugin_interface(self):
         self.assertTrue(EXPORTS <= set(self.binary("Glyphon.dll").exports()))

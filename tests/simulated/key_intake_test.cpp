@@ -209,6 +209,7 @@ TEST_F(Hook, ThePluginsOwnKeysPassUnexaminedInEveryStateAndOnlyThey)
         {"the dialog's echo", markOf(OwnInput::lockKeyEcho), true},
         {"the plug-in's injected text", markOf(OwnInput::text), true},
         {"the mark with a kind it never uses", ownInputMark | 0x09, false},
+        {"the mark without a kind", ownInputMark, false},
         {"the mark's low half only", ownInputMark & 0xFFFFFFFFu, false},
         {"a pen's signature", 0xFF515700, false},
         {"every bit", ~std::uintptr_t{0}, false},

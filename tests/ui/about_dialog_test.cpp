@@ -220,7 +220,8 @@ TEST_F(AboutDialogOnce, ASecondShowingShowsTheSameTextWithoutReadingTheVersionAg
 TEST_F(AboutDialogOnce, AFailureClosesTheDialogAndIsToldAfterwards)
 {
     // A plug-in home directory too long for any string: making it throws.
-    double_.claimedPluginHomePathLength = static_cast<std::intptr_t>(1) << 62;
+    // A quarter of the address space is more than a string of UTF-16 units can hold.
+    double_.claimedPluginHomePathLength = static_cast<std::intptr_t>(1) << (sizeof(std::intptr_t) * 8 - 2);
     scriptedUser.aboutDialogs.answer(Reply::moreAboutGlyphon);
     scriptedUser.messageBoxes.answer(MessageBoxAnswer::ok);
 

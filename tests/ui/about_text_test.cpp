@@ -12,6 +12,17 @@ namespace {
 // The texts are ASCII: shown as they read.
 std::string shown(const std::u16string& text) { return describeForTest(text); }
 
+// A sentence of the x64 library as the library of this build says it: the
+// 32-bit build names the x86 edition.
+std::u16string inThisEdition(std::u16string sentence)
+{
+    if (sizeof(void*) == 4) {
+        const std::size_t at = sentence.find(u"(x64)");
+        if (at != std::u16string::npos) sentence.replace(at, 5, u"(x86)");
+    }
+    return sentence;
+}
+
 struct VersionCase {
     ProductVersion version;
     const char16_t* sentence;
@@ -29,7 +40,7 @@ TEST(AboutText, VersionSentenceShowsBuildAndRevisionOnlyWhenNeeded)
         {{65535, 65535, 65535, 65535}, u"This is version 65535.65535.65535.65535 (x64).\n\n"},
     };
     for (const VersionCase& c : cases) {
-        EXPECT_EQ(shown(versionSentence(c.version)), shown(c.sentence))
+        EXPECT_EQ(shown(versionSentence(c.version)), shown(inThisEdition(c.sentence)))
             << c.version.major << "." << c.version.minor << "." << c.version.build << "." << c.version.revision;
     }
 }
@@ -75,7 +86,7 @@ TEST(AboutText, EveryMonthHasItsEnglishAbbreviation)
 TEST(AboutText, VersionSentenceComesFirstAndIsLeftOutWithoutAVersion)
 {
     EXPECT_EQ(shown(composeAboutText(ProductVersion{2, 0, 3, 7}, 0)),
-              shown(u"This is version 2.0.3.7 (x64).\n\nBuild time: 1970 Jan 01 at 00:00:00 UTC."));
+              shown(inThisEdition(u"This is version 2.0.3.7 (x64).\n\nBuild time: 1970 Jan 01 at 00:00:00 UTC.")));
     EXPECT_EQ(shown(composeAboutText(std::nullopt, 4294967295)),
               shown(u"Build time: 2106 Feb 07 at 06:28:15 UTC."));
 }

@@ -119,6 +119,30 @@ TEST_F(GlyphonLifecycle, WithoutADirectStatusFunctionEveryCommandReportsTheFailu
     EXPECT_EQ(configurationFileText(), writtenConfiguration(nlohmann::json::object()));
 }
 
+TEST_F(GlyphonLifecycle, AFailureInsideANotificationIsToldAndTheEditorGoesOn)
+{
+    // Asked for its folder at NPPN_READY, the host claims a length no string
+    // can hold: making it throws inside beNotified, which the editor called.
+    ScriptedUserScope user;
+    ASSERT_TRUE(testHost.loadPlugin()) << refusalText();
+    testHost.answers.claimedPluginHomePathLength = static_cast<std::intptr_t>(1) << (sizeof(std::intptr_t) * 8 - 2);
+    scriptedUser.messageBoxes.answer(MessageBoxAnswer::ok);
+    testHost.ready();
+    ASSERT_EQ(scriptedUser.messageBoxes.shown.size(), 1u);
+    const MessageBoxRequest& shown = scriptedUser.messageBoxes.shown.back();
+    EXPECT_EQ(shown.caption, u"Glyphon");
+    EXPECT_FALSE(shown.text.empty());
+    EXPECT_EQ(shown.icon, MessageBoxIcon::warning);
+    EXPECT_EQ(shown.owner, testHost.mainWindow());
+    EXPECT_TRUE(scriptedUser.surprises.empty()) << scriptedUser.surprises.front();
+
+    // The editor lives on, and so does the plug-in: busy was cleared, the
+    // shutdown is handled and the configuration written.
+    testHost.answers.claimedPluginHomePathLength = 0;
+    testHost.shutDown();
+    EXPECT_EQ(configurationFileText(), writtenConfiguration(nlohmann::json::object()));
+}
+
 TEST_F(GlyphonLifecycle, NotificationsFromAViewChangeNothing)
 {
     ASSERT_TRUE(testHost.loadPlugin()) << refusalText();

@@ -94,20 +94,23 @@ TEST(TestHostPlugins, RefusesWhatTheEditorRefuses)
         EXPECT_FALSE(testHost.loaded());
         EXPECT_TRUE(testHost.calls.empty());
     }
-    // A 32-bit image: the same file with the machine of i386.
+    // An image of the other edition: the same file with the machine of i386
+    // for the 64-bit host, of x86-64 for the 32-bit one.
     {
         TestHost testHost;
-        const std::filesystem::path dll = testHost.installPlugin(programFolder() / L"recording_plugin.dll", L"Old");
+        const std::filesystem::path dll = testHost.installPlugin(programFolder() / L"recording_plugin.dll", L"Other");
         std::fstream file(dll, std::ios::in | std::ios::out | std::ios::binary);
         file.seekg(0x3C);
         std::int32_t header = 0;
         file.read(reinterpret_cast<char*>(&header), sizeof header);
         file.seekp(header + 4);
-        const std::uint16_t i386 = 0x14C;
-        file.write(reinterpret_cast<const char*>(&i386), sizeof i386);
+        const bool host64 = sizeof(void*) == 8;
+        const std::uint16_t otherMachine = host64 ? 0x14C : 0x8664;
+        file.write(reinterpret_cast<const char*>(&otherMachine), sizeof otherMachine);
         file.close();
-        EXPECT_FALSE(testHost.loadPlugin(L"Old"));
-        EXPECT_EQ(testHost.refusals, (std::vector<std::string>{"machine 0x14C, not x86-64"}));
+        EXPECT_FALSE(testHost.loadPlugin(L"Other"));
+        EXPECT_EQ(testHost.refusals, (std::vector<std::string>{host64 ? "machine 0x14C, not x86-64"
+                                                                       : "machine 0x8664, not x86"}));
         EXPECT_FALSE(testHost.loaded());
     }
     // Not an image at all.

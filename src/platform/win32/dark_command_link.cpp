@@ -42,6 +42,9 @@ void drawArrow(HDC dc, int left, int middle, COLORREF colour)
 
 void paint(HWND link, HDC dc, const DarkModeColours& colours)
 {
+    // The texts first: making them is all that can fail, before any drawing object exists.
+    const std::wstring text = linkText(link);
+    const std::wstring note = linkNote(link);
     RECT client;
     GetClientRect(link, &client);
     const bool pressed = (SendMessageW(link, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
@@ -70,33 +73,40 @@ void paint(HWND link, HDC dc, const DarkModeColours& colours)
     drawArrow(dc, client.left + 10, top + metrics.tmHeight / 2, colours.linkText);
     RECT textArea{client.left + 36, top, client.right - 4, top + metrics.tmHeight};
     SetTextColor(dc, colours.text);
-    std::wstring text = linkText(link);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea, DT_LEFT | DT_TOP | DT_SINGLELINE);
 
     SelectObject(dc, noteFont != nullptr ? static_cast<HGDIOBJ>(noteFont) : GetStockObject(DEFAULT_GUI_FONT));
     RECT noteArea{textArea.left, textArea.bottom + 2, client.right - 4, client.bottom - 2};
     SetTextColor(dc, colours.darkerText);
-    const std::wstring note = linkNote(link);
     DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &noteArea, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(dc, old);
     DeleteObject(textFont);
 }
 
-LRESULT CALLBACK darkLinkProcedure(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+// Ends the painting BeginPaint began on every way out.
+struct Painting {
+    explicit Painting(HWND link) : link(link), dc(BeginPaint(link, &painting)) {}
+    ~Painting() { EndPaint(link, &painting); }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+
+    HWND link;
+    PAINTSTRUCT painting;
+    HDC dc;
+};
+
+LRESULT darkLinkMessage(HWND link, UINT message, WPARAM wParam, LPARAM lParam, const DarkModeColours& colours)
 {
-    const auto* colours = reinterpret_cast<const DarkModeColours*>(data);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
-        PAINTSTRUCT painting;
-        HDC dc = BeginPaint(link, &painting);
-        paint(link, dc, *colours);
-        EndPaint(link, &painting);
+        const Painting painting(link);
+        paint(link, painting.dc, colours);
         return 0;
     }
     case WM_PRINTCLIENT:
-        paint(link, reinterpret_cast<HDC>(wParam), *colours);
+        paint(link, reinterpret_cast<HDC>(wParam), colours);
         return 0;
     case WM_SETFOCUS: case WM_KILLFOCUS: case BM_SETSTATE: case WM_ENABLE: {
         // The button redraws only parts of itself for these: repaint it whole.
@@ -104,11 +114,28 @@ LRESULT CALLBACK darkLinkProcedure(HWND link, UINT message, WPARAM wParam, LPARA
         InvalidateRect(link, nullptr, TRUE);
         return result;
     }
-    case WM_NCDESTROY:
+    default:
+        return DefSubclassProc(link, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK darkLinkProcedure(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    const auto* colours = reinterpret_cast<const DarkModeColours*>(data);
+    if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(link, darkLinkProcedure, darkLinkSubclassId);
         delete colours;
         return DefSubclassProc(link, message, wParam, lParam);
-    default:
+    }
+    // Called by the system: nothing may unwind into its frames. A link that
+    // cannot paint itself (no memory for its text) goes back to the system's
+    // drawing for good, which reads in light mode at least.
+    try {
+        return darkLinkMessage(link, message, wParam, lParam, *colours);
+    } catch (...) {
+        RemoveWindowSubclass(link, darkLinkProcedure, darkLinkSubclassId);
+        delete colours;
+        InvalidateRect(link, nullptr, TRUE);
         return DefSubclassProc(link, message, wParam, lParam);
     }
 }

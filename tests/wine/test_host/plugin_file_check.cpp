@@ -11,6 +11,22 @@
 
 namespace {
 
+// The editor takes only plug-ins built for its own machine; the test host,
+// built like it for x64 or for x86, checks for its own.
+#ifdef _WIN64
+constexpr WORD ownMachine = IMAGE_FILE_MACHINE_AMD64;
+constexpr const char* ownMachineName = "x86-64";
+constexpr WORD ownOptionalMagic = IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+constexpr const char* ownImageKind = "PE32+";
+using OwnOptionalHeader = IMAGE_OPTIONAL_HEADER64;
+#else
+constexpr WORD ownMachine = IMAGE_FILE_MACHINE_I386;
+constexpr const char* ownMachineName = "x86";
+constexpr WORD ownOptionalMagic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+constexpr const char* ownImageKind = "PE32";
+using OwnOptionalHeader = IMAGE_OPTIONAL_HEADER32;
+#endif
+
 class Image {
 public:
     explicit Image(std::vector<char> bytes) : bytes(std::move(bytes)) {}
@@ -122,19 +138,19 @@ PluginFileCheck checkPluginFile(const std::filesystem::path& file)
         return check;
     }
     check.timeDateStamp = header->TimeDateStamp;
-    if (header->Machine != IMAGE_FILE_MACHINE_AMD64) {
-        check.problems.push_back("machine " + hex(header->Machine) + ", not x86-64");
+    if (header->Machine != ownMachine) {
+        check.problems.push_back("machine " + hex(header->Machine) + ", not " + ownMachineName);
     }
     if ((header->Characteristics & IMAGE_FILE_DLL) == 0) {
         check.problems.push_back("not a DLL");
     }
     const std::size_t optionalOffset = ntOffset + sizeof(DWORD) + sizeof(IMAGE_FILE_HEADER);
     const auto magic = image.at<WORD>(optionalOffset);
-    if (!magic || *magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
-        check.problems.push_back("not a PE32+ image");
+    if (!magic || *magic != ownOptionalMagic) {
+        check.problems.push_back(std::string("not a ") + ownImageKind + " image");
         return check;
     }
-    const auto optional = image.at<IMAGE_OPTIONAL_HEADER64>(optionalOffset);
+    const auto optional = image.at<OwnOptionalHeader>(optionalOffset);
     if (!optional || optional->NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_EXPORT) {
         check.problems.push_back("exports nothing");
         return check;

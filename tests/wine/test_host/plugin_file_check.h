@@ -1,7 +1,8 @@
 #pragma once
-// What the editor checks in a plug-in's file before it loads it: a 64-bit
-// Windows DLL for x86-64 that exports the six functions of the plug-in
-// interface by their undecorated names.
+// What the editor checks in a plug-in's file before it loads it: a Windows
+// DLL for the editor's own machine (x86-64 for the 64-bit editor, x86 for the
+// 32-bit one) that exports the six functions of the plug-in interface by
+// their undecorated names.
 #include <cstdint>
 #include <filesystem>
 #include <string>

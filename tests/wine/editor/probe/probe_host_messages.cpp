@@ -98,10 +98,11 @@ std::wstring askHostMessages(const ProbeHost& host)
     const UINT_PTR first = currentBufferId(host);
     row(L"position of the current buffer, main view first", number(SendMessageW(host.main, NPPM_GETPOSFROMBUFFERID, first, 0)));
     row(L"position of the current buffer, second view first", number(SendMessageW(host.main, NPPM_GETPOSFROMBUFFERID, first, 1)));
+    // A made-up buffer id only where the editor looks it up in its list first:
+    // asked for a language or an encoding, the 32-bit editor reads the id as
+    // a pointer and can crash.
     row(L"position of an unknown buffer", number(SendMessageW(host.main, NPPM_GETPOSFROMBUFFERID, 0x5A5A50, 0)));
     row(L"path of an unknown buffer", number(SendMessageW(host.main, NPPM_GETFULLPATHFROMBUFFERID, 0x5A5A50, 0)));
-    row(L"language of an unknown buffer", number(SendMessageW(host.main, NPPM_GETBUFFERLANGTYPE, 0x5A5A50, 0)));
-    row(L"encoding of an unknown buffer", number(SendMessageW(host.main, NPPM_GETBUFFERENCODING, 0x5A5A50, 0)));
     row(L"path of the current buffer", textAnswer(host, NPPM_GETFULLPATHFROMBUFFERID, first, false));
 
     row(L"new document", number(SendMessageW(host.main, NPPM_MENUCOMMAND, 0, IDM_FILE_NEW)));
