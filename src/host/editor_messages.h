@@ -37,6 +37,12 @@ inline constexpr std::uint32_t SCI_GETSELECTIONNSTART = 2585;
 inline constexpr std::uint32_t SCI_GETSELECTIONNEND = 2587;
 inline constexpr std::uint32_t SCI_SETMOVEEXTENDSSELECTION = 2719;
 
+// Where the caret is drawn, for the sequence display placed below it.
+inline constexpr std::uint32_t SCI_GETCURRENTPOS = 2008;
+inline constexpr std::uint32_t SCI_POINTXFROMPOSITION = 2164;
+inline constexpr std::uint32_t SCI_POINTYFROMPOSITION = 2165;
+inline constexpr std::uint32_t SCI_TEXTHEIGHT = 2279;
+
 inline constexpr std::uintptr_t SC_SEL_STREAM = 0;
 inline constexpr std::uintptr_t SC_SEL_RECTANGLE = 1;
 inline constexpr std::uintptr_t SC_SEL_LINES = 2;

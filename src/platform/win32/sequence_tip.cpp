@@ -5,15 +5,11 @@
 
 #include <windows.h>
 
+#include "host/editor_messages.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
 
-constexpr UINT sciGetCurrentPos = 2008;
-constexpr UINT sciPointXFromPosition = 2164;
-constexpr UINT sciPointYFromPosition = 2165;
-constexpr UINT sciTextHeight = 2279;
-constexpr UINT sciLineFromPosition = 2166;
 constexpr int margin = 4;
 
 const wchar_t className[] = L"GlyphonSequenceTip";
@@ -79,11 +75,11 @@ void showSequenceTip(WindowHandle view, const std::u16string& text)
 {
     const HWND viewWindow = static_cast<HWND>(view);
     if (!classRegistered()) return;
-    const LRESULT caret = SendMessageW(viewWindow, sciGetCurrentPos, 0, 0);
-    const LRESULT line = SendMessageW(viewWindow, sciLineFromPosition, static_cast<WPARAM>(caret), 0);
-    POINT below = {static_cast<LONG>(SendMessageW(viewWindow, sciPointXFromPosition, 0, caret)),
-                   static_cast<LONG>(SendMessageW(viewWindow, sciPointYFromPosition, 0, caret) +
-                                     SendMessageW(viewWindow, sciTextHeight, static_cast<WPARAM>(line), 0))};
+    const LRESULT caret = SendMessageW(viewWindow, SCI_GETCURRENTPOS, 0, 0);
+    const LRESULT line = SendMessageW(viewWindow, SCI_LINEFROMPOSITION, static_cast<WPARAM>(caret), 0);
+    POINT below = {static_cast<LONG>(SendMessageW(viewWindow, SCI_POINTXFROMPOSITION, 0, caret)),
+                   static_cast<LONG>(SendMessageW(viewWindow, SCI_POINTYFROMPOSITION, 0, caret) +
+                                     SendMessageW(viewWindow, SCI_TEXTHEIGHT, static_cast<WPARAM>(line), 0))};
     ClientToScreen(viewWindow, &below);
     shownText = wide(text);
     const SIZE size = textSize(shownText);
