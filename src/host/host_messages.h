@@ -33,6 +33,7 @@ inline constexpr std::uint32_t NPPN_FILESAVED = 1008;
 inline constexpr std::uint32_t NPPN_SHUTDOWN = 1009;
 inline constexpr std::uint32_t NPPN_BEFORESHUTDOWN = 1019;
 inline constexpr std::uint32_t NPPN_CANCELSHUTDOWN = 1020;
+inline constexpr std::uint32_t NPPN_DARKMODECHANGED = 1027;
 
 // The host's own commands, run with NPPM_MENUCOMMAND.
 inline constexpr int IDM_FILE_NEW = 41001;

@@ -24,8 +24,9 @@ protected:
 };
 
 const std::uint32_t everyCode[] = {NPPN_READY,    NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED,      NPPN_FILESAVED,
-                                   NPPN_SHUTDOWN, NPPN_BEFORESHUTDOWN,  NPPN_CANCELSHUTDOWN, 0,
-                                   1000,          1002,                 1999,                 0xFFFFFFFFu};
+                                   NPPN_SHUTDOWN, NPPN_BEFORESHUTDOWN,  NPPN_CANCELSHUTDOWN, NPPN_DARKMODECHANGED,
+                                   0,             1000,                 1002,                 1999,
+                                   0xFFFFFFFFu};
 
 TEST_F(NotificationDispatch, FromAnyOtherSenderChangesNothing)
 {
@@ -99,6 +100,21 @@ TEST_F(NotificationDispatch, ReadyLoadsTheDefinitionsAndMirrorsTheSetting)
     EXPECT_FALSE(userDefinitionsEnabled.get());
     ASSERT_TRUE(simulated.hostDouble.menuChecks.count(simulated.commandId(menuUserDefinitionsFileItem)));
     EXPECT_FALSE(simulated.checked(menuUserDefinitionsFileItem));
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(NotificationDispatch, ReadyAndASwitchOfDarkModeAskTheEditorsColours)
+{
+    simulated.hostDouble.darkMode = true;
+    simulated.notify(NPPN_READY);
+    EXPECT_EQ(simulated.hostDouble.countOf(NPPM_ISDARKMODEENABLED), 1u);
+    EXPECT_EQ(simulated.hostDouble.countOf(NPPM_GETDARKMODECOLORS), 1u);
+
+    simulated.hostDouble.darkMode = false;
+    const std::size_t before = simulated.hostDouble.received.size();
+    simulated.notify(NPPN_DARKMODECHANGED);
+    EXPECT_EQ(messagesSince(before), 1u) << "in light mode the colours are not asked";
+    EXPECT_EQ(simulated.hostDouble.countOf(NPPM_ISDARKMODEENABLED), 2u);
     EXPECT_FALSE(host.busy);
 }
 

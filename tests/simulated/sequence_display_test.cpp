@@ -1,14 +1,17 @@
 // "Show sequences as they are typed" through the hook on the simulated
 // desktop: shown at every key while a sequence runs in a focused view,
 // removed when it ends, when the focus is elsewhere, and never with the
-// setting off.
+// setting off; in the editor's colours, asked only when they can change.
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_display.h"
 #include "host/host_context.h"
+#include "platform/sim/host_double.h"
 #include "platform/sim/sequence_tip_record.h"
 #include "platform/sim/simulated_desktop.h"
+#include "platform/sim/simulated_windows.h"
 #include "settings/settings.h"
+#include "ui/sequence_tip_colours.h"
 #include "support/simulated_desktop_test.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,60 @@ TEST_F(SequenceWindow, NothingWithTheSettingOffOrTheFocusElsewhere)
     glyphonKey();
     z();
     EXPECT_TRUE(sequenceTipRecord.history.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The editor's main window, answered by a host double.
+class SequenceWindowColours : public SequenceWindow {
+protected:
+    void SetUp() override
+    {
+        SequenceWindow::SetUp();
+        registerSimulatedWindow(&hostDouble, [this](std::uint32_t message, std::uintptr_t wParam,
+                                                    std::intptr_t lParam) {
+            return hostDouble.receive(message, wParam, lParam);
+        });
+        host.mainWindow = &hostDouble;
+    }
+    void TearDown() override
+    {
+        unregisterSimulatedWindow(&hostDouble);
+        SequenceWindow::TearDown();
+    }
+    // What the door does at start-up and when the editor's dark mode changes.
+    void modeChanged(bool dark)
+    {
+        hostDouble.darkMode = dark;
+        refreshSequenceTipColours();
+    }
+
+    HostDouble hostDouble;
+};
+
+TEST_F(SequenceWindowColours, FollowTheEditorsModeAndAreNeverAskedWhileTyping)
+{
+    modeChanged(true);
+    ASSERT_TRUE(sequenceTipRecord.colours.has_value());
+    // The editor's default dark theme: its background, text and edge.
+    EXPECT_EQ(*sequenceTipRecord.colours, (SequenceTipColours{0x202020, 0xE0E0E0, 0x646464}));
+
+    showSequences.set(true);
+    const std::size_t asked = hostDouble.received.size();
+    const std::size_t given = sequenceTipRecord.colourChanges;
+    glyphonKey();
+    z();
+    ASSERT_TRUE(sequenceTipRecord.shown);
+    z();
+    EXPECT_FALSE(sequenceTipRecord.shown);
+    EXPECT_EQ(hostDouble.received.size(), asked) << "no host message per key";
+    EXPECT_EQ(sequenceTipRecord.colourChanges, given);
+
+    modeChanged(false);
+    EXPECT_EQ(sequenceTipRecord.colours, std::nullopt) << "light mode: the system's tooltip colours";
+    EXPECT_EQ(sequenceTipRecord.colourChanges, given + 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "engine/delivery_queue.h"
+#include "engine/sequence_tip.h"
 #include "host/adoption_watch.h"
 #include "host/door/busy_scope.h"
 #include "host/host_context.h"
@@ -16,6 +17,7 @@
 #include "settings/settings.h"
 #include "ui/activation_command.h"
 #include "ui/configuration_questions.h"
+#include "ui/sequence_tip_colours.h"
 #include "ui/user_definitions_adoption.h"
 
 namespace {
@@ -32,6 +34,7 @@ void onHostReady()
     if (showSequences.get()) {
         setMenuItemCheck(menuShowSequencesItem, true);
     }
+    refreshSequenceTipColours();
 }
 
 // The host is about to close the watched buffer: keep its path for the offer
@@ -69,6 +72,7 @@ void onHostShutdown()
         removeMessageHook(keyboardHook);
     }
     closeTextDelivery();
+    closeSequenceTip();
     saveConfiguration();
 }
 
@@ -95,6 +99,9 @@ void dispatchNotification(const NotificationHeader& header)
         break;
     case NPPN_FILESAVED:
         onBufferSaved(header.idFrom);
+        break;
+    case NPPN_DARKMODECHANGED:
+        refreshSequenceTipColours();
         break;
     case NPPN_SHUTDOWN:
         onHostShutdown();

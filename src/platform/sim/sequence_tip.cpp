@@ -1,5 +1,5 @@
-// The sequence window of the simulated platform: what it shows, where, kept
-// for the tests (platform/sim/sequence_tip_record.h).
+// The sequence window of the simulated platform: what it shows, where, and
+// the colours it was given, kept for the tests (platform/sim/sequence_tip_record.h).
 #include "engine/sequence_tip.h"
 
 #include "platform/sim/sequence_tip_record.h"
@@ -20,4 +20,16 @@ void hideSequenceTip()
     sequenceTipRecord.shown = false;
     sequenceTipRecord.view = nullptr;
     sequenceTipRecord.text.clear();
+}
+
+void setSequenceTipColours(const std::optional<SequenceTipColours>& colours)
+{
+    sequenceTipRecord.colours = colours;
+    ++sequenceTipRecord.colourChanges;
+}
+
+void closeSequenceTip()
+{
+    hideSequenceTip();
+    sequenceTipRecord.closed = true;
 }

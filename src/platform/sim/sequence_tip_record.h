@@ -1,8 +1,10 @@
 #pragma once
 // What the simulated sequence window shows, for the tests.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/sequence_tip.h"
 #include "host/host_types.h"
 
 struct SequenceTipRecord {
@@ -10,6 +12,9 @@ struct SequenceTipRecord {
     WindowHandle view = nullptr;
     std::u16string text;
     std::vector<std::u16string> history; // every text shown, and "(removed)" when it went
+    std::optional<SequenceTipColours> colours; // as last given; none: the system's tooltip colours
+    std::size_t colourChanges = 0;             // how many times colours were given
+    bool closed = false;                       // closeSequenceTip ran
 };
 
 extern SequenceTipRecord sequenceTipRecord;

@@ -1,6 +1,8 @@
-// The sequence window on Windows: a borderless pop-up of the plug-in's own
-// below the caret of the view, never activated, owned by the editor's main
-// window, made on first use and destroyed when hidden.
+// The sequence window on Windows: a pop-up of the plug-in's own below the
+// caret of the view, never activated, owned by the editor's main window, made
+// on first use and destroyed when hidden. It draws its own edge, in the
+// colours it was given or the system's tooltip colours, with the system's
+// tooltip font, made once and kept until shutdown.
 #include "engine/sequence_tip.h"
 
 #include <windows.h>
@@ -15,6 +17,41 @@ constexpr int margin = 4;
 const wchar_t className[] = L"GlyphonSequenceTip";
 HWND tip = nullptr;
 std::wstring shownText;
+std::optional<SequenceTipColours> givenColours;
+HFONT tipFont = nullptr;
+
+// The font of the system's tooltips and status bars; the dialog font when
+// the system does not say.
+HGDIOBJ font()
+{
+    if (tipFont == nullptr) {
+        NONCLIENTMETRICSW metrics = {};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+            tipFont = CreateFontIndirectW(&metrics.lfStatusFont);
+        }
+    }
+    return tipFont != nullptr ? static_cast<HGDIOBJ>(tipFont) : GetStockObject(DEFAULT_GUI_FONT);
+}
+
+SequenceTipColours paintColours()
+{
+    if (givenColours) return *givenColours;
+    return {static_cast<std::uint32_t>(GetSysColor(COLOR_INFOBK)), static_cast<std::uint32_t>(GetSysColor(COLOR_INFOTEXT)),
+            static_cast<std::uint32_t>(GetSysColor(COLOR_WINDOWFRAME))};
+}
+
+// The DC's own brush takes each colour in turn: nothing is made per paint.
+void fill(HDC dc, const RECT& area, std::uint32_t colour, bool edgeOnly)
+{
+    SetDCBrushColor(dc, colour);
+    const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    if (edgeOnly) {
+        FrameRect(dc, &area, brush);
+    } else {
+        FillRect(dc, &area, brush);
+    }
+}
 
 HINSTANCE ownModule()
 {
@@ -31,10 +68,12 @@ LRESULT CALLBACK tipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
         HDC dc = BeginPaint(window, &paint);
         RECT area;
         GetClientRect(window, &area);
-        FillRect(dc, &area, GetSysColorBrush(COLOR_INFOBK));
+        const SequenceTipColours shown = paintColours();
+        fill(dc, area, shown.background, false);
+        fill(dc, area, shown.edge, true);
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-        const HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        SetTextColor(dc, shown.text);
+        const HGDIOBJ previous = SelectObject(dc, font());
         area.left += margin;
         DrawTextW(dc, shownText.c_str(), static_cast<int>(shownText.size()), &area,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -62,7 +101,7 @@ SIZE textSize(const std::wstring& text)
 {
     SIZE size = {0, 0};
     HDC dc = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ previous = SelectObject(dc, font());
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
@@ -83,10 +122,10 @@ void showSequenceTip(WindowHandle view, const std::u16string& text)
     ClientToScreen(viewWindow, &below);
     shownText = wide(text);
     const SIZE size = textSize(shownText);
-    const int width = size.cx + 2 * margin + 2;
+    const int width = size.cx + 2 * margin + 2; // and the edge on either side
     const int height = size.cy + 2 * margin;
     if (tip == nullptr) {
-        tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, className, L"", WS_POPUP | WS_BORDER,
+        tip = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, className, L"", WS_POPUP,
                               below.x, below.y, width, height, GetAncestor(viewWindow, GA_ROOT), nullptr, ownModule(),
                               nullptr);
         if (tip == nullptr) return;
@@ -100,5 +139,20 @@ void hideSequenceTip()
     if (tip != nullptr) {
         DestroyWindow(tip);
         tip = nullptr;
+    }
+}
+
+void setSequenceTipColours(const std::optional<SequenceTipColours>& colours)
+{
+    givenColours = colours;
+    if (tip != nullptr) InvalidateRect(tip, nullptr, TRUE);
+}
+
+void closeSequenceTip()
+{
+    hideSequenceTip();
+    if (tipFont != nullptr) {
+        DeleteObject(tipFont);
+        tipFont = nullptr;
     }
 }
