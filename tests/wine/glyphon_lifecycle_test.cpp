@@ -68,10 +68,12 @@ TEST_F(GlyphonLifecycle, ReadySetsTheUserDefinitionsCheckMarkAndShutdownWritesTh
     // getFuncsArray: the configuration directory in two steps; NPPN_READY:
     // the plug-in home directory in two steps for the definitions, whose
     // loading and then the notification itself set item 3's check mark from
-    // the setting (off).
+    // the setting (off); last the editor's mode for the sequence window's
+    // colours (light: no colours asked).
     EXPECT_EQ(hostMessagesOf(testHost.answers),
               (std::vector<UINT>{NPPM_GETPLUGINSCONFIGDIR, NPPM_GETPLUGINSCONFIGDIR, NPPM_GETPLUGINHOMEPATH,
-                                 NPPM_GETPLUGINHOMEPATH, NPPM_SETMENUITEMCHECK, NPPM_SETMENUITEMCHECK}));
+                                 NPPM_GETPLUGINHOMEPATH, NPPM_SETMENUITEMCHECK, NPPM_SETMENUITEMCHECK,
+                                 NPPM_ISDARKMODEENABLED}));
     for (const HostDouble::Message& received : testHost.answers.received) {
         if (received.message != NPPM_SETMENUITEMCHECK) continue;
         EXPECT_EQ(received.wParam, static_cast<WPARAM>(testHost.commandId(menuUserDefinitionsFileItem)));

@@ -231,9 +231,9 @@ TEST_F(DarkModeInEditor, TheSequenceWindowFollowsASwitchOfTheEditorsMode)
     PostMessageW(close, BM_CLICK, 0, 0);
     EXPECT_TRUE(editor->waitUntilGone(preferences));
     const std::vector<std::string> calls = installation.probeCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "beNotified " + std::to_string(NPPN_DARKMODECHANGED)),
-              calls.end())
-        << "the editor announced the switch";
+    std::string announced = "beNotified ";
+    announced += std::to_string(NPPN_DARKMODECHANGED);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), announced), calls.end()) << "the editor announced the switch";
     checkSequenceTip(true, L"switched-dark-sequence-display");
     exitEditor(true);
 }
