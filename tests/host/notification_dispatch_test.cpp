@@ -7,6 +7,10 @@
 #include "support/simulated_host.h"
 #include "ui/configuration_messages.h"
 
+#ifndef _WIN32
+#include "platform/sim/sequence_tip_record.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +121,25 @@ TEST_F(NotificationDispatch, ReadyAndASwitchOfDarkModeAskTheEditorsColours)
     EXPECT_EQ(simulated.hostDouble.countOf(NPPM_ISDARKMODEENABLED), 2u);
     EXPECT_FALSE(host.busy);
 }
+
+#ifndef _WIN32
+// What the sequence window was given: only the simulated one keeps a record.
+TEST_F(NotificationDispatch, TheSequenceWindowTakesTheEditorsColoursAndIsClosedAtShutdown)
+{
+    sequenceTipRecord = {};
+    simulated.hostDouble.darkMode = true;
+    simulated.notify(NPPN_READY);
+    EXPECT_EQ(sequenceTipRecord.colours, (SequenceTipColours{0x202020, 0xE0E0E0, 0x646464}));
+    simulated.hostDouble.darkMode = false;
+    simulated.notify(NPPN_DARKMODECHANGED);
+    EXPECT_EQ(sequenceTipRecord.colours, std::nullopt);
+    EXPECT_EQ(sequenceTipRecord.colourChanges, 2u);
+    EXPECT_FALSE(sequenceTipRecord.closed);
+    simulated.shutDown();
+    EXPECT_TRUE(sequenceTipRecord.closed);
+    sequenceTipRecord = {};
+}
+#endif
 
 TEST_F(NotificationDispatch, BeforeCloseCapturesThePathOfTheWatchedBufferOnly)
 {
