@@ -3,8 +3,8 @@
 #include "engine/delivery_window.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
+#include "engine/sequence_notation.h"
 #include "engine/sequence_tip.h"
-#include "engine/token_names.h"
 #include "host/host_context.h"
 #include "settings/settings.h"
 
@@ -20,7 +20,7 @@ std::u16string sequenceDisplayText()
     std::u16string text;
     std::size_t start = 0;
     for (const std::size_t end : kept.ends) {
-        appendTokenName(text, std::u16string_view(kept.texts).substr(start, end - start));
+        appendTokenAsShown(text, std::u16string_view(kept.texts).substr(start, end - start));
         start = end;
     }
     return text + u" \u2192 " + fallbackText();
