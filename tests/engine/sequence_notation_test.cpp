@@ -188,8 +188,8 @@ TEST(TokensAsShown, EscapeWhatIsNotSeenAndNameEnter)
         {"bracketed_key_name_whole", u"", u"[Caps Lock]", u"[Caps\\sLock]"},
         {"emoji_as_one_token", u"a", u"\U0001F600", u"a \U0001F600"},
         {"emoji_with_its_modifier", u"", u"\U0001F44D\U0001F3FD", u"\U0001F44D\U0001F3FD"},
-        {"lone_surrogate", u"", std::u16string(1, char16_t{0xD800}), u"\uFFFD"},
-        {"high_surrogate_at_the_end", u"", u"a" + std::u16string(1, char16_t{0xD83D}), u"a\uFFFD"},
+        {"lone_surrogate", u"", std::u16string{char16_t{0xD800}}, u"\uFFFD"},
+        {"high_surrogate_at_the_end", u"", std::u16string{u'a', char16_t{0xD83D}}, u"a\uFFFD"},
         {"empty_token", u"", u"", u""},
     };
     for (const auto& row : rows) {
