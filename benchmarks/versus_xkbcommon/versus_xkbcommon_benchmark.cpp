@@ -30,8 +30,11 @@
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/message_hook_chain.h"
+#include "engine/sequence_display.h"
 #include "engine/sequence_matching.h"
 #include "engine/text_output.h"
+#include "host/host_context.h"
+#include "platform/sim/sequence_tip_record.h"
 #include "settings/settings.h"
 #include "settings/text_conversion.h"
 
@@ -45,11 +48,14 @@ unsigned sendInput(unsigned count, const InputRecord* records)
     return count;
 }
 std::uintptr_t messageExtraInfo() { return 0; }
-// No window has the focus: every text is injected.
+// No window has the focus, so every text is injected; but while the
+// sequence display is measured an editor's view has it, and the texts go to
+// it as messages that nothing answers.
+WindowHandle focusedView = nullptr;
 bool createDeliveryWindow(DeliveryArrived) { return false; }
 void destroyDeliveryWindow() {}
 bool postToDeliveryWindow() { return false; }
-WindowHandle keyboardFocus() { return nullptr; }
+WindowHandle keyboardFocus() { return focusedView; }
 
 namespace {
 
@@ -103,6 +109,29 @@ void loadGlyphonTable()
     for (const std::u16string& token : tokens) processToken(token);
 }
 
+// The same with what the hook does after each key for "Show sequences as
+// they are typed": the display brought up to date.
+[[gnu::noinline]] void typeGlyphonSequenceWithDisplay(const std::vector<std::u16string>& tokens)
+{
+    pressGlyphonKey();
+    updateSequenceDisplay();
+    for (const std::u16string& token : tokens) {
+        processToken(token);
+        updateSequenceDisplay();
+    }
+}
+
+// The display on or off, in a view that has the focus (the simulated
+// window keeps no history: only the text it shows).
+void setSequenceDisplay(bool on)
+{
+    static int view = 0;
+    host.mainView = &view;
+    focusedView = on ? host.mainView : nullptr;
+    sequenceTipRecord.keepHistory = false;
+    showSequences.set(on);
+}
+
 [[gnu::noinline]] void typeXkbSequence(xkb_compose_state* state, const std::vector<xkb_keysym_t>& keysyms)
 {
     char text[64];
@@ -130,6 +159,18 @@ void BM_Keystroke_Glyphon(benchmark::State& state)
         for (const auto& tokens : composeTables().tokens) typeGlyphonSequence(tokens);
     }
     setKeystrokes(state);
+}
+
+void BM_Keystroke_GlyphonDisplay(benchmark::State& state)
+{
+    loadGlyphonTable();
+    resetEngine();
+    setSequenceDisplay(state.range(0) != 0);
+    for (auto _ : state) {
+        for (const auto& tokens : composeTables().tokens) typeGlyphonSequenceWithDisplay(tokens);
+    }
+    setKeystrokes(state);
+    setSequenceDisplay(false);
 }
 
 void BM_Keystroke_Xkbcommon(benchmark::State& state)
@@ -204,6 +245,7 @@ void BM_ShippedLoad_WithoutEmoji(benchmark::State& state)
 
 BENCHMARK(BM_Keystroke_Glyphon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke_Xkbcommon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke_GlyphonDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load_Glyphon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Xkbcommon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hook_Glyphon);
@@ -224,9 +266,11 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             const auto keystrokes = run.counters.find("keystrokes");
-            medians[run.run_name.function_name] = keystrokes != run.counters.end()
-                                                      ? keystrokes->second.value * 1e9
-                                                      : run.GetAdjustedRealTime() * unitInNanoseconds(run.time_unit);
+            // A benchmark with an argument is named with it: BM_Name/1.
+            const std::string& args = run.run_name.args;
+            medians[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
+                keystrokes != run.counters.end() ? keystrokes->second.value * 1e9
+                                                 : run.GetAdjustedRealTime() * unitInNanoseconds(run.time_unit);
         }
     }
 
@@ -284,6 +328,33 @@ void allocationsPerKeyPress(double& inside, double& ending)
     }
     inside = static_cast<double>(insideCount) / static_cast<double>(insideKeys);
     ending = static_cast<double>(endingCount) / static_cast<double>(endingKeys);
+}
+
+// Allocations of the key presses inside sequences while the display shows
+// them: its text and window storage grow in the first round.
+double allocationsPerKeyPressShown()
+{
+    loadGlyphonTable();
+    resetEngine();
+    setSequenceDisplay(true);
+    for (const auto& tokens : composeTables().tokens) typeGlyphonSequenceWithDisplay(tokens);
+    std::size_t count = 0, keys = 0;
+    for (const auto& tokens : composeTables().tokens) {
+        pressGlyphonKey();
+        updateSequenceDisplay();
+        const std::size_t before = allocationCount();
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+            processToken(tokens[i]);
+            updateSequenceDisplay();
+        }
+        count += allocationCount() - before;
+        keys += tokens.size() - 1;
+        processToken(tokens.back());
+        updateSequenceDisplay();
+    }
+    setSequenceDisplay(false);
+    resetEngine();
+    return keys == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(keys);
 }
 
 // Allocations of a Backspace inside a sequence: the last token taken back
@@ -367,12 +438,19 @@ int main(int argc, char** argv)
     const double loadGlyphon = median("BM_Load_Glyphon"), loadXkb = median("BM_Load_Xkbcommon");
     printLine("loading the table", loadGlyphon / 1e6, loadXkb / 1e6, "ms", "at most 2.0x", loadGlyphon <= 2.0 * loadXkb);
     printLine("heap bytes per definition", glyphonBytes, xkbBytes, "B", "under 200 B", glyphonBytes < 200);
+    printLine("keystroke, display off", median("BM_Keystroke_GlyphonDisplay/0"), keyGlyphon, "ns",
+              "(beside the keystroke)", true);
+    printLine("keystroke, display shown", median("BM_Keystroke_GlyphonDisplay/1"), keyGlyphon, "ns",
+              "(beside the keystroke)", true);
     printLine("hook, a non-keyboard message", median("BM_Hook_Glyphon"), median("BM_Hook_CallNextOnly"), "ns",
               "(next hook only)", true);
     std::printf("%-34s %12.3f %12s %-6s %7s   %-22s %s\n", "allocations per key press inside", inside, "-", "", "",
                 "none", inside == 0 ? "met" : "MISSED");
     std::printf("%-34s %12.3f %12s %-6s %7s   %-22s\n", "allocations per key press ending", ending, "-", "", "",
                 "the output's own");
+    const double shown = allocationsPerKeyPressShown();
+    std::printf("%-34s %12.3f %12s %-6s %7s   %-22s %s\n", "allocations per key press, shown", shown, "-", "", "",
+                "none", shown == 0 ? "met" : "MISSED");
     const double takeBack = allocationsPerTakeBack();
     std::printf("%-34s %12.3f %12s %-6s %7s   %-22s %s\n", "allocations per Backspace", takeBack, "-", "", "", "none",
                 takeBack == 0 ? "met" : "MISSED");

@@ -111,8 +111,13 @@ std::u16string utf8ToUtf16(const char* bytes, std::size_t length)
 {
     std::u16string result;
     result.reserve(length);
-    decode(bytes, length, [&](char32_t codePoint) { appendUtf16(result, codePoint); });
+    appendUtf8AsUtf16(result, std::string_view(bytes, length));
     return result;
+}
+
+void appendUtf8AsUtf16(std::u16string& text, std::string_view bytes)
+{
+    decode(bytes.data(), bytes.size(), [&](char32_t codePoint) { appendUtf16(text, codePoint); });
 }
 
 std::u32string utf8ToCodePoints(const char* bytes, std::size_t length)

@@ -40,6 +40,8 @@ std::u16string utf8ToUtf16(const char* bytes, std::size_t length);
 std::u32string utf8ToCodePoints(const char* bytes, std::size_t length);
 
 inline std::u16string utf8ToUtf16(std::string_view text) { return utf8ToUtf16(text.data(), text.size()); }
+// The same, appended to text.
+void appendUtf8AsUtf16(std::u16string& text, std::string_view bytes);
 inline std::u32string utf8ToCodePoints(std::string_view text) { return utf8ToCodePoints(text.data(), text.size()); }
 
 // Appends one code point to UTF-8 text in its shortest form of 1 to 4 bytes.

@@ -1,6 +1,7 @@
 #include "engine/activation.h"
 
 #include "engine/key_intake.h"
+#include "engine/sequence_display.h"
 #include "host/menu_table.h"
 #include "settings/settings.h"
 
@@ -64,4 +65,7 @@ void resetActivation()
         removeMessageHook(keyboardHook);
         keyboardHook = nullptr;
     }
+    // A running sequence is kept for when the hook is back, but no key
+    // would remove its window until then.
+    closeSequenceDisplay();
 }

@@ -207,31 +207,23 @@ CombinerStatus characterStep(const std::u16string& token)
     return applyRule(token, rule->second);
 }
 
-std::u16string singleCharacter(std::int32_t value)
-{
-    std::u16string text;
-    appendCodePoint(text, value);
-    return text;
-}
-
-std::u16string normalized(const std::u16string& text)
+// Appends the NFC form of text to out, nothing when it cannot be
+// normalised. Within out's capacity nothing is allocated.
+void appendNormalized(std::u16string& out, const std::u16string& text)
 {
     if (text.empty()) {
-        return {};
+        return;
     }
     const int length = static_cast<int>(text.size());
     const int estimate = normalizeNfc(text.data(), length, nullptr, 0);
     if (estimate <= 0) {
-        return {};
+        return;
     }
-    std::u16string result(static_cast<std::size_t>(estimate), u'\0');
-    const int actual = normalizeNfc(text.data(), length, result.data(), estimate);
-    if (actual <= 0) {
-        return {};
-    }
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(estimate));
+    const int actual = normalizeNfc(text.data(), length, out.data() + start, estimate);
     // The first answer is only an estimate: keep exactly the units written.
-    result.resize(static_cast<std::size_t>(actual));
-    return result;
+    out.resize(start + static_cast<std::size_t>(actual > 0 ? actual : 0));
 }
 
 } // namespace
@@ -266,26 +258,33 @@ CombinerStatus combineToken(const std::u16string& token)
     return characterStep(token);
 }
 
+void appendCombinedText(std::u16string& out)
+{
+    if (((baseText == decimalReferenceMarker || baseText == hexadecimalReferenceMarker) &&
+         addedCharacters.size() >= 2 && addedCharacters.back() == semicolon) ||
+        (baseText == bareHexadecimalMarker && !addedCharacters.empty())) {
+        appendCodePoint(out, numericValue);
+        return;
+    }
+    // The text before normalisation, in storage kept from key to key.
+    static std::u16string composed;
+    composed.assign(baseText);
+    for (const std::int32_t value : addedCharacters) {
+        appendCodePoint(composed, value);
+    }
+    appendNormalized(out, composed);
+    if (pendingArrow == PendingArrow::up) {
+        out += u"[Up]";
+    } else if (pendingArrow == PendingArrow::down) {
+        out += u"[Down]";
+    }
+}
+
 std::u16string combinedText()
 {
-    if ((baseText == decimalReferenceMarker || baseText == hexadecimalReferenceMarker) &&
-        addedCharacters.size() >= 2 && addedCharacters.back() == semicolon) {
-        return singleCharacter(numericValue);
-    }
-    if (baseText == bareHexadecimalMarker && !addedCharacters.empty()) {
-        return singleCharacter(numericValue);
-    }
-    std::u16string text = baseText;
-    for (const std::int32_t value : addedCharacters) {
-        appendCodePoint(text, value);
-    }
-    std::u16string result = normalized(text);
-    if (pendingArrow == PendingArrow::up) {
-        result += u"[Up]";
-    } else if (pendingArrow == PendingArrow::down) {
-        result += u"[Down]";
-    }
-    return result;
+    std::u16string text;
+    appendCombinedText(text);
+    return text;
 }
 
 void resetCombiner()

@@ -69,4 +69,6 @@ extern RuleUseList ruleUse;
 
 CombinerStatus combineToken(const std::u16string& token);
 std::u16string combinedText();
+// The same appended to out: within out's capacity nothing is allocated.
+void appendCombinedText(std::u16string& out);
 void resetCombiner();

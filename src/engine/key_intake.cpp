@@ -48,6 +48,7 @@ void abandonSequence() noexcept
     sequenceActive = false;
     try {
         resetSequence();
+        closeSequenceDisplay();
     } catch (...) {
     }
 }

@@ -11,28 +11,38 @@
 namespace {
 
 bool tipShown = false;
+// The text shown, kept from key to key so that showing it allocates nothing
+// once it has grown.
+std::u16string shownText;
 
 } // namespace
 
-std::u16string sequenceDisplayText()
+const std::u16string& sequenceDisplayText()
 {
-    const KeptTokens kept = keptTokens();
-    std::u16string text;
+    const std::u16string& texts = keptTokenTexts();
+    shownText.clear();
     std::size_t start = 0;
-    for (const std::size_t end : kept.ends) {
-        appendTokenAsShown(text, std::u16string_view(kept.texts).substr(start, end - start));
+    for (const std::size_t end : keptTokenEnds()) {
+        appendTokenAsShown(shownText, std::u16string_view(texts).substr(start, end - start));
         start = end;
     }
-    return text + u" \u2192 " + fallbackText();
+    shownText += u" \u2192 ";
+    appendFallbackText(shownText);
+    return shownText;
+}
+
+void closeSequenceDisplay()
+{
+    if (tipShown) {
+        hideSequenceTip();
+        tipShown = false;
+    }
 }
 
 void updateSequenceDisplay()
 {
     if (!showSequences.get()) {
-        if (tipShown) {
-            hideSequenceTip();
-            tipShown = false;
-        }
+        closeSequenceDisplay();
         return;
     }
     const WindowHandle focus = keyboardFocus();
@@ -40,8 +50,7 @@ void updateSequenceDisplay()
     if (sequenceActive && !typedSequence.empty() && inView) {
         showSequenceTip(focus, sequenceDisplayText());
         tipShown = true;
-    } else if (tipShown) {
-        hideSequenceTip();
-        tipShown = false;
+    } else {
+        closeSequenceDisplay();
     }
 }

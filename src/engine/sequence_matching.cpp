@@ -109,6 +109,9 @@ void takeBackToken()
 
 KeptTokens keptTokens() { return {tokenTexts, tokenEnds}; }
 
+const std::u16string& keptTokenTexts() { return tokenTexts; }
+const std::vector<std::size_t>& keptTokenEnds() { return tokenEnds; }
+
 void restoreKeptTokens(const KeptTokens& kept)
 {
     tokenTexts = kept.texts;
@@ -129,14 +132,23 @@ void resetSequence()
     resetCombiner();
 }
 
-std::u16string fallbackText()
+void appendFallbackText(std::u16string& out)
 {
     // Marks with no base would join the character before the caret and so
     // change text the user typed earlier. Once a key was refused they were
     // no choice of the user's: the keys go out as typed, showing what went
     // wrong. Ended by Enter or the Glyphon key, the lone mark was asked for.
     if (!leftoverText.empty() && baseText.empty() && !addedCharacters.empty()) {
-        return utf8ToUtf16(typedSequence);
+        appendUtf8AsUtf16(out, typedSequence);
+        return;
     }
-    return combinedText() + leftoverText;
+    appendCombinedText(out);
+    out += leftoverText;
+}
+
+std::u16string fallbackText()
+{
+    std::u16string text;
+    appendFallbackText(text);
+    return text;
 }

@@ -38,8 +38,13 @@ struct KeptTokens {
 };
 KeptTokens keptTokens();
 void restoreKeptTokens(const KeptTokens& kept);
+// The same tokens read in place, without a copy.
+const std::u16string& keptTokenTexts();
+const std::vector<std::size_t>& keptTokenEnds();
 
 // What a sequence that ends without a definition types: the combiner's text,
 // then the tokens it did not take; but the keys as typed when the combiner
 // refused a key while it held marks and no base.
 std::u16string fallbackText();
+// The same appended to out: within out's capacity nothing is allocated.
+void appendFallbackText(std::u16string& out);

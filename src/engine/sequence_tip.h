@@ -8,7 +8,8 @@
 #include "host/host_types.h"
 
 // Shows the text at the view's caret, or moves and updates the window
-// already shown.
+// already shown. The window goes by itself as soon as the view loses the
+// keyboard focus; the next call shows it again.
 void showSequenceTip(WindowHandle view, const std::u16string& text);
 
 // Removes the window if it is shown; nothing otherwise.

@@ -2,6 +2,7 @@
 // desktop: shown at every key while a sequence runs in a focused view,
 // removed when it ends, when the focus is elsewhere, and never with the
 // setting off.
+#include "engine/activation.h"
 #include "engine/key_codes.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_display.h"
@@ -10,6 +11,7 @@
 #include "platform/sim/simulated_desktop.h"
 #include "settings/settings.h"
 #include "support/simulated_desktop_test.h"
+#include "ui/show_sequences_command.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,12 @@ protected:
     {
         SimulatedDesktopTest::SetUp();
         sequenceTipRecord = {};
-        definitions = {{"zz", "done"}};
+        definitions = {{"zz", "done"}, {"zyy", "more"}};
         host.mainView = focusedWindow().handle(); // the focus is in the editor's view
     }
     void TearDown() override
     {
+        resetActivation();
         host = {};
         sequenceTipRecord = {};
         SimulatedDesktopTest::TearDown();
@@ -89,6 +92,49 @@ TEST_F(SequenceWindow, NothingWithTheSettingOffOrTheFocusElsewhere)
     glyphonKey();
     z();
     EXPECT_TRUE(sequenceTipRecord.history.empty());
+}
+
+// Each way the window goes while the sequence waits for a key: at once,
+// not at the next key the user types, the sequence kept.
+TEST_F(SequenceWindow, RemovedAtOnceWhenTheFocusLeavesOrTheCommandsAreSwitchedOff)
+{
+    const struct {
+        const char* way;
+        void (*happen)();
+    } rows[] = {
+        {"the focus moves to another window of the editor", [] { moveFocus(1); }},
+        {"the focus moves to another program", [] { moveFocus(-1); }},
+        {"the display is switched off", [] { toggleShowSequences(); }},
+        {"Glyphon is switched off", [] { switchActivation(ActivationStep::remove); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.way);
+        showSequences.set(true);
+        moveFocus(0);
+        switchActivation(ActivationStep::install);
+        glyphonKey();
+        z();
+        ASSERT_TRUE(sequenceTipRecord.shown);
+        row.happen();
+        EXPECT_FALSE(sequenceTipRecord.shown);
+        EXPECT_TRUE(sequenceActive) << "the sequence itself is kept";
+        resetActivation();
+        resetEngine();
+    }
+}
+
+TEST_F(SequenceWindow, ShownAgainWhenTheFocusComesBackAndTheSequenceGoesOn)
+{
+    showSequences.set(true);
+    glyphonKey();
+    z();
+    moveFocus(1);
+    ASSERT_FALSE(sequenceTipRecord.shown);
+    moveFocus(0);
+    EXPECT_FALSE(sequenceTipRecord.shown) << "nothing shows before a key";
+    key(WM_KEYDOWN, 'Y', 0x00150001);
+    ASSERT_TRUE(sequenceTipRecord.shown);
+    EXPECT_TRUE(sequenceTipRecord.text == u"z y \u2192 zy");
 }
 
 } // namespace

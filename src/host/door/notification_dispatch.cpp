@@ -6,6 +6,7 @@
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "engine/delivery_queue.h"
+#include "engine/sequence_display.h"
 #include "host/adoption_watch.h"
 #include "host/door/busy_scope.h"
 #include "host/host_context.h"
@@ -68,6 +69,8 @@ void onHostShutdown()
     if (keyboardHook != nullptr) {
         removeMessageHook(keyboardHook);
     }
+    // The window's watch on the view must not outlive the library.
+    closeSequenceDisplay();
     closeTextDelivery();
     saveConfiguration();
 }

@@ -40,14 +40,26 @@ bool toCodePoints(const char16_t* source, int length, std::vector<utf8proc_int32
     return true;
 }
 
-bool normalize(const char16_t* source, int length, bool compose, std::u16string& result)
-{
+// The working storage of a normalisation, kept from call to call: once it
+// has grown, normalising allocates nothing (a sequence's text is normalised
+// at every key while it is shown).
+struct Workspace {
     std::vector<utf8proc_int32_t> codePoints;
+    std::string utf8;
+    std::vector<utf8proc_int32_t> buffer;
+    std::u16string result;
+};
+
+bool normalize(const char16_t* source, int length, bool compose, Workspace& work)
+{
+    std::vector<utf8proc_int32_t>& codePoints = work.codePoints;
+    codePoints.clear();
     if (!toCodePoints(source, length, codePoints)) {
         return false;
     }
     // utf8proc decomposes and reorders UTF-8 with an explicit length (U+0000 included).
-    std::string utf8;
+    std::string& utf8 = work.utf8;
+    utf8.clear();
     for (const utf8proc_int32_t codePoint : codePoints) {
         utf8proc_uint8_t bytes[4];
         utf8.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(utf8proc_encode_char(codePoint, bytes)));
@@ -59,7 +71,8 @@ bool normalize(const char16_t* source, int length, bool compose, std::u16string&
     if (needed < 0) {
         return false;
     }
-    std::vector<utf8proc_int32_t> buffer(static_cast<std::size_t>(needed) + 1);
+    std::vector<utf8proc_int32_t>& buffer = work.buffer;
+    buffer.resize(static_cast<std::size_t>(needed) + 1);
     const utf8proc_ssize_t decomposed = utf8proc_decompose(input, inputLength, buffer.data(), needed, options);
     if (decomposed < 0 || decomposed > needed) {
         return false;
@@ -68,6 +81,7 @@ bool normalize(const char16_t* source, int length, bool compose, std::u16string&
     if (composed < 0) {
         return false;
     }
+    std::u16string& result = work.result;
     result.clear();
     for (utf8proc_ssize_t i = 0; i < composed; ++i) {
         appendUtf16(result, static_cast<char32_t>(buffer[static_cast<std::size_t>(i)]));
@@ -81,10 +95,11 @@ int normalizeTo(bool compose, const char16_t* source, int sourceLength, char16_t
     if (source == nullptr || sourceLength <= 0) {
         return 0;
     }
-    std::u16string result;
-    if (!normalize(source, sourceLength, compose, result)) {
+    thread_local Workspace work;
+    if (!normalize(source, sourceLength, compose, work)) {
         return 0;
     }
+    const std::u16string& result = work.result;
     const int needed = static_cast<int>(result.size());
     if (destinationLength == 0) {
         // Like the system, answer a generous estimate rather than the exact size.

@@ -10,13 +10,13 @@ void showSequenceTip(WindowHandle view, const std::u16string& text)
 {
     sequenceTipRecord.shown = true;
     sequenceTipRecord.view = view;
-    sequenceTipRecord.text = text;
-    sequenceTipRecord.history.push_back(text);
+    sequenceTipRecord.text.assign(text);
+    if (sequenceTipRecord.keepHistory) sequenceTipRecord.history.push_back(text);
 }
 
 void hideSequenceTip()
 {
-    if (sequenceTipRecord.shown) sequenceTipRecord.history.push_back(u"(removed)");
+    if (sequenceTipRecord.shown && sequenceTipRecord.keepHistory) sequenceTipRecord.history.push_back(u"(removed)");
     sequenceTipRecord.shown = false;
     sequenceTipRecord.view = nullptr;
     sequenceTipRecord.text.clear();

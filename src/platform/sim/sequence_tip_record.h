@@ -10,6 +10,9 @@ struct SequenceTipRecord {
     WindowHandle view = nullptr;
     std::u16string text;
     std::vector<std::u16string> history; // every text shown, and "(removed)" when it went
+    // Off for a program that measures what showing costs (the benchmarks):
+    // the history grows with every key.
+    bool keepHistory = true;
 };
 
 extern SequenceTipRecord sequenceTipRecord;

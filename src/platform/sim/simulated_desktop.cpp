@@ -1,6 +1,8 @@
 #include "platform/sim/simulated_desktop.h"
 
 #include "engine/key_codes.h"
+#include "engine/sequence_tip.h"
+#include "platform/sim/sequence_tip_record.h"
 #include "platform/sim/simulated_hook_chain.h"
 #include "platform/sim/simulated_windows.h"
 
@@ -188,6 +190,15 @@ void resetSimulatedDesktop(SimulatedLayout layout)
     nextHookCalls = 0;
     static_cast<void>(windowsRegistered);
     registerWindows();
+}
+
+void moveFocus(int window)
+{
+    const WindowHandle before = simulatedDesktop.nothingFocused ? nullptr : focusedWindow().handle();
+    simulatedDesktop.nothingFocused = window < 0;
+    if (window >= 0) simulatedDesktop.focusedWindow = window;
+    const WindowHandle after = simulatedDesktop.nothingFocused ? nullptr : focusedWindow().handle();
+    if (before != after && sequenceTipRecord.shown && sequenceTipRecord.view == before) hideSequenceTip();
 }
 
 void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo)

@@ -86,6 +86,11 @@ void resetSimulatedDesktop(SimulatedLayout layout = SimulatedLayout::us);
 
 inline SimulatedWindow& focusedWindow() { return simulatedDesktop.windows[simulatedDesktop.focusedWindow]; }
 
+// The focus moves to one of the windows, or away from both (-1: another
+// program's window). The sequence window goes when its view loses the focus,
+// as the Win32 window's watch on its view has it.
+void moveFocus(int window);
+
 // A key event arriving from the keyboard or from an injection (with the
 // injection's extra information).
 void queueKeyEvent(const SimulatedKey& key, bool down, std::uintptr_t extraInfo = 0);

@@ -1,19 +1,24 @@
 // The sequence window on Windows: a borderless pop-up of the plug-in's own
 // below the caret of the view, never activated, owned by the editor's main
-// window, made on first use and destroyed when hidden.
+// window, made on first use and destroyed when hidden. While it shows, a
+// subclass of its view watches for the focus leaving it (another window, a
+// dialog, another program): the window goes at once, not at the next key.
 #include "engine/sequence_tip.h"
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "host/editor_messages.h"
-#include "platform/win32/wide_text.h"
 
 namespace {
 
 constexpr int margin = 4;
 
 const wchar_t className[] = L"GlyphonSequenceTip";
+constexpr UINT_PTR watchId = 0x474C5354; // the subclass's own id among the view's
 HWND tip = nullptr;
+HWND watchedView = nullptr;
 std::wstring shownText;
 
 HINSTANCE ownModule()
@@ -69,6 +74,19 @@ SIZE textSize(const std::wstring& text)
     return size;
 }
 
+LRESULT CALLBACK viewWatch(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_KILLFOCUS || message == WM_NCDESTROY) hideSequenceTip();
+    return DefSubclassProc(view, message, wParam, lParam);
+}
+
+void watchView(HWND view)
+{
+    if (view == watchedView) return;
+    if (watchedView != nullptr) RemoveWindowSubclass(watchedView, viewWatch, watchId);
+    watchedView = SetWindowSubclass(view, viewWatch, watchId, 0) ? view : nullptr;
+}
+
 } // namespace
 
 void showSequenceTip(WindowHandle view, const std::u16string& text)
@@ -81,7 +99,8 @@ void showSequenceTip(WindowHandle view, const std::u16string& text)
                    static_cast<LONG>(SendMessageW(viewWindow, SCI_POINTYFROMPOSITION, 0, caret) +
                                      SendMessageW(viewWindow, SCI_TEXTHEIGHT, static_cast<WPARAM>(line), 0))};
     ClientToScreen(viewWindow, &below);
-    shownText = wide(text);
+    // Assigned in place: the text's storage is kept from key to key.
+    shownText.assign(text.begin(), text.end());
     const SIZE size = textSize(shownText);
     const int width = size.cx + 2 * margin + 2;
     const int height = size.cy + 2 * margin;
@@ -91,12 +110,17 @@ void showSequenceTip(WindowHandle view, const std::u16string& text)
                               nullptr);
         if (tip == nullptr) return;
     }
+    watchView(viewWindow);
     SetWindowPos(tip, HWND_TOPMOST, below.x, below.y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(tip, nullptr, TRUE);
 }
 
 void hideSequenceTip()
 {
+    if (watchedView != nullptr) {
+        RemoveWindowSubclass(watchedView, viewWatch, watchId);
+        watchedView = nullptr;
+    }
     if (tip != nullptr) {
         DestroyWindow(tip);
         tip = nullptr;

@@ -41,3 +41,20 @@ TEST_F(SequenceDisplayInEditor, ShowsTheRunningSequenceAndLeavesTheDocumentAlone
     editor->tap(VK_ESCAPE);
     EXPECT_EQ(documentText(), L"x \u01F6");
 }
+
+TEST_F(SequenceDisplayInEditor, GoesAtOnceWhenTheFocusLeavesTheView)
+{
+    start();
+    chooseEnabled(true);
+    editor->chooseMenu({L"Plugins", L"Glyphon", showItem});
+    editor->typeKeys(L"\x01" L"1f");
+    ASSERT_TRUE(tipShown(*editor));
+    EXPECT_NE(editor->ask(L"focus-to\tmain"), L"view0");
+    EXPECT_FALSE(tipShown(*editor)) << "removed with no key typed";
+    EXPECT_EQ(editor->ask(L"focus-to\tview0"), L"view0");
+    editor->typeKeys(L"6");
+    EXPECT_TRUE(tipShown(*editor)) << "the sequence went on";
+    editor->tap(VK_RETURN);
+    EXPECT_EQ(editor->waitForAnswer(L"text", L"\u01F6"), L"\u01F6");
+    EXPECT_FALSE(tipShown(*editor));
+}

@@ -227,6 +227,11 @@ std::wstring answerQuestion(const ProbeHost& host, const std::wstring& question)
     }
     if (what == L"overtype") return std::to_wstring(SendMessageW(currentView(host), SCI_GETOVERTYPE, 0, 0));
     if (what == L"focus") return focusName(host);
+    // The focus moved without a key, as a click would move it.
+    if (what == L"focus-to" && parts.size() == 2) {
+        SetFocus(parts[1] == L"view0" ? host.mainView : host.main);
+        return focusName(host);
+    }
     if (what == L"focus-text") {
         wchar_t text[1024] = {};
         SendMessageW(GetFocus(), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
