@@ -11,9 +11,10 @@
 namespace {
 
 bool tipShown = false;
-// The text shown, kept from key to key so that showing it allocates nothing
-// once it has grown.
+// The text shown and what the Glyphon key would type, kept from key to key
+// so that showing them allocates nothing once they have grown.
 std::u16string shownText;
+std::u16string typedNow;
 
 } // namespace
 
@@ -27,7 +28,9 @@ const std::u16string& sequenceDisplayText()
         start = end;
     }
     shownText += u" \u2192 ";
-    appendFallbackText(shownText);
+    typedNow.clear();
+    appendFallbackText(typedNow);
+    appendTypedTextAsShown(shownText, typedNow);
     return shownText;
 }
 

@@ -141,6 +141,9 @@ char namedEscape(char32_t c)
     }
 }
 
+// C0, DEL and C1: shown only by their escapes.
+constexpr bool isControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
 NotationEscape notationEscape(char32_t c)
 {
     NotationEscape escape;
@@ -148,7 +151,7 @@ NotationEscape notationEscape(char32_t c)
     if (const char named = namedEscape(c)) {
         put('\\');
         put(named);
-    } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+    } else if (isControlCharacter(c)) {
         char digits[longestHexDigits];
         const std::size_t count = writeHexDigits(c, digits);
         put('\\');
@@ -174,6 +177,18 @@ std::string tokenNotation(std::string_view token)
         }
     }
     return out;
+}
+
+void appendTypedTextAsShown(std::u16string& out, std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        const NotationEscape escape = isControlCharacter(unit) ? notationEscape(unit) : NotationEscape{};
+        if (escape.length == 0) {
+            out += unit;
+        } else {
+            for (std::size_t k = 0; k < escape.length; ++k) out += static_cast<char16_t>(escape.text[k]);
+        }
+    }
 }
 
 void appendTokenAsShown(std::u16string& out, std::u16string_view token)

@@ -47,5 +47,10 @@ std::string tokenNotation(std::string_view token);
 // nothing when out has the room: the display calls it at every key.
 void appendTokenAsShown(std::u16string& out, std::u16string_view token);
 
+// Appends a text the Glyphon key would type, as shown beside its keys: as it
+// is, but a control character (a tab, a line break) by its escape, never
+// raw. It allocates nothing when out has the room.
+void appendTypedTextAsShown(std::u16string& out, std::u16string_view text);
+
 // True for a token that names a key without characters, such as "[Up]".
 bool isBracketedKeyName(const std::u16string& token);

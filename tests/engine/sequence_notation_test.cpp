@@ -215,4 +215,12 @@ TEST(TokensAsShown, AgreeWithTheToolsNotation)
     }
 }
 
+// What the Glyphon key would type: only what cannot be seen is escaped.
+TEST(TypedTextAsShown, EscapesControlCharactersAlone)
+{
+    std::u16string out = u"x \u2192 ";
+    appendTypedTextAsShown(out, u"a b\\\t\r\n\u0085\u00E9\U0001F600");
+    EXPECT_TRUE(out == u"x \u2192 a b\\\\t\\r\\u{A}\\u{85}\u00E9\U0001F600");
+}
+
 } // namespace

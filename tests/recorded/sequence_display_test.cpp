@@ -24,8 +24,9 @@ TEST_F(SequenceDisplay, TheTextIsTheKeysAndWhatTheGlyphonKeyWouldType)
         {{u"1", u"f", u"6"}, u"1 f 6 \u2192 \u01F6"},
         {{u"e", u"'"}, u"e ' \u2192 \u00E9"},
         // The keys in the help page's notation: a control character (Ctrl+H)
-        // and the space escaped, never shown raw.
-        {{u"\b"}, u"\\b \u2192 \b"},
+        // and the space escaped, never shown raw; so is a control character
+        // the Glyphon key would type.
+        {{u"\b"}, u"\\b \u2192 \\b"},
         {{u" "}, u"\\s \u2192  "}, // the Glyphon key would type the space
     };
     for (const auto& row : rows) {
