@@ -6,7 +6,7 @@
 
 #include "../shipped_without_emoji.h"
 #include "definitions/definitions_reader.h"
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 
 namespace {
 

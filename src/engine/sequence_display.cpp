@@ -3,17 +3,18 @@
 #include "engine/delivery_window.h"
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
+#include "engine/sequence_notation.h"
 #include "engine/sequence_tip.h"
-#include "engine/token_names.h"
 #include "host/host_context.h"
 #include "settings/settings.h"
 
 namespace {
 
 bool tipShown = false;
-// The text shown, kept from key to key so that showing it allocates nothing
-// once it has grown.
+// The text shown and what the Glyphon key would type, kept from key to key
+// so that showing them allocates nothing once they have grown.
 std::u16string shownText;
+std::u16string typedNow;
 
 } // namespace
 
@@ -23,11 +24,13 @@ const std::u16string& sequenceDisplayText()
     shownText.clear();
     std::size_t start = 0;
     for (const std::size_t end : keptTokenEnds()) {
-        appendTokenName(shownText, std::u16string_view(texts).substr(start, end - start));
+        appendTokenAsShown(shownText, std::u16string_view(texts).substr(start, end - start));
         start = end;
     }
     shownText += u" \u2192 ";
-    appendFallbackText(shownText);
+    typedNow.clear();
+    appendFallbackText(typedNow);
+    appendTypedTextAsShown(shownText, typedNow);
     return shownText;
 }
 

@@ -6,9 +6,9 @@
 
 #include "host/host_types.h"
 
-// The keys typed so far, separated by spaces (Enter, Tab and Space by name,
-// another control character by its code point),
-// then an arrow and what the Glyphon key would type now: "1 f 6 → Ƕ".
+// The keys typed so far as the help page shows a sequence (Enter by name,
+// other control characters and the space escaped: \s, \t, \e, \u{1}), then
+// an arrow and what the Glyphon key would type now: "1 f 6 → Ƕ".
 // The text lives until the next call.
 const std::u16string& sequenceDisplayText();
 

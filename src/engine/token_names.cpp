@@ -11,19 +11,3 @@ std::u16string codePointLabel(char32_t codePoint)
     while (hex.size() < 4) hex.insert(hex.begin(), u'0');
     return u"U+" + hex;
 }
-
-void appendTokenName(std::u16string& out, std::u16string_view token)
-{
-    if (!out.empty()) out += u' ';
-    if (token == u"\r") {
-        out += u"Enter";
-    } else if (token == u"\t") {
-        out += u"Tab";
-    } else if (token == u" ") {
-        out += u"Space";
-    } else if (token.size() == 1 && (token[0] < 0x20 || token[0] == 0x7F)) {
-        out += codePointLabel(token[0]);
-    } else {
-        out += token;
-    }
-}

@@ -1,6 +1,8 @@
 #include "ui/character_lookup_text.h"
 
 #include "definitions/utf8.h"
+#include "engine/sequence_notation.h"
+#include "engine/token_names.h"
 
 #include <cstddef>
 
@@ -67,7 +69,7 @@ void appendWays(std::u16string& content, const std::vector<WayToType>& ways)
 std::u16string tokensAsTyped(const Tokens& tokens)
 {
     std::u16string out;
-    for (const std::u16string& token : tokens) appendTokenName(out, token);
+    for (const std::u16string& token : tokens) appendTokenAsShown(out, token);
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/character_lookup.h"
-#include "engine/token_names.h"
 #include "ui/text_at_caret.h"
 
 struct LookupDialogText {
@@ -14,8 +13,8 @@ struct LookupDialogText {
     bool offersHelpPage = false; // there is a character to look up on the help page
 };
 
-// Tokens as typed after the Glyphon key: separated by spaces, Enter, Tab
-// and Space by name, another control character by its code point.
+// Tokens as typed after the Glyphon key, as the help page shows a sequence:
+// separated by spaces, Enter by name, the rest in the sequence notation.
 std::u16string tokensAsTyped(const Tokens& tokens);
 
 LookupDialogText lookupDialogText(const TextAtCaret& found, const LookupAnswer& answer);

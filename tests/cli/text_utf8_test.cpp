@@ -1,7 +1,7 @@
 // The tool's UTF-8 output helpers and how Windows arguments become UTF-8.
 #include "shared/text_utf8.h"
 
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 
 #include <gtest/gtest.h>
 

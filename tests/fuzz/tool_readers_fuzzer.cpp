@@ -24,8 +24,8 @@
 #include "check/member_lines.h"
 #include "definitions/definitions_merge.h"
 #include "definitions/definitions_reader.h"
+#include "engine/sequence_notation.h"
 #include "glyphon_main.h"
-#include "notation/sequence_notation.h"
 #include "settings/text_conversion.h"
 
 namespace {

@@ -11,7 +11,7 @@
 //   entry:     (- > gives →, ' e gives é)
 // "Enter" and "Space" stand for those keys; the rest is the notation of the
 // glyphon tool.
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 #include "settings/text_conversion.h"
 #include "support/hex_units.h"
 #include "support/shipped_definitions.h"

@@ -23,8 +23,11 @@ TEST_F(SequenceDisplay, TheTextIsTheKeysAndWhatTheGlyphonKeyWouldType)
         {{u"&", u"#", u"2", u"3"}, u"& # 2 3 \u2192 &#23"},
         {{u"1", u"f", u"6"}, u"1 f 6 \u2192 \u01F6"},
         {{u"e", u"'"}, u"e ' \u2192 \u00E9"},
-        // A control character (Ctrl+H) is named, never shown raw.
-        {{u"\b"}, u"U+0008 \u2192 \b"},
+        // The keys in the help page's notation: a control character (Ctrl+H)
+        // and the space escaped, never shown raw; so is a control character
+        // the Glyphon key would type.
+        {{u"\b"}, u"\\b \u2192 \\b"},
+        {{u" "}, u"\\s \u2192  "}, // the Glyphon key would type the space
     };
     for (const auto& row : rows) {
         pressGlyphonKey();

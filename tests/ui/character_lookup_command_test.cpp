@@ -88,6 +88,8 @@ const CaretCase caretCases[] = {
     {"selection_of_two_characters", "\xC3\x9F" "e\xCC\x81", 65001, 0, 5, u"\u00DF" u"e\u0301    U+00DF U+0065 U+0301",
      u"No single sequence types this text: type its characters one by one.", true},
     {"a_tab", "\tx", 65001, 0, 0, u"a tab    U+0009", u"    0 9 Enter    (code point)", true},
+    // The ways in the help page's notation: the space escaped.
+    {"no_break_space", "\xC2\xA0", 65001, 0, 0, u"\u00A0    U+00A0", u"    \\s \\s    (definition)\n", true},
     {"a_control_character", "\x01", 65001, 0, 0, u"a control character    U+0001",
      u"The editor does not take this character from the keyboard in its default settings.", true},
     {"line_end", "a\r\nb", 65001, 1, 1, u"A line break", u"the Enter key types a line break", false},

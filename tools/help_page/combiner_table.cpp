@@ -1,7 +1,7 @@
 #include "combiner_table.h"
 
 #include "definitions/utf8.h"
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 #include "shared/text_utf8.h"
 
 #include <algorithm>
@@ -44,10 +44,7 @@ std::vector<CombinerRow> combinerRows(const UnicodeCharacters& characters,
 
 std::string tokensAsShown(const Tokens& tokens)
 {
-    std::string out;
-    for (const std::u16string& token : tokens) {
-        if (!out.empty()) out += ' ';
-        out += token == u"\r" ? std::string("Enter") : tokenNotation(utf16ToUtf8(token));
-    }
-    return out;
+    std::u16string shown;
+    for (const std::u16string& token : tokens) appendTokenAsShown(shown, token);
+    return utf16ToUtf8(shown);
 }

@@ -1,9 +1,9 @@
 #include "help_page.h"
 
+#include "definitions/hex_digits.h"
 #include "definitions/utf8.h"
 #include "natural_order.h"
 #include "notation/definitions_listing.h"
-#include "shared/hex_digits.h"
 
 #include <algorithm>
 #include <stdexcept>

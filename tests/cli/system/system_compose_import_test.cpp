@@ -2,10 +2,10 @@
 // then every carried-over sequence typed back with glyphon type over an
 // empty default file: each types exactly the result string of its line in
 // the Compose file, read here on its own.
+#include "engine/sequence_notation.h"
 #include "glyphon_main.h"
 #include "import/compose_import.h"
 #include "import/compose_reader.h"
-#include "notation/sequence_notation.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,8 +5,8 @@
 
 #include "engine/key_intake.h"
 #include "engine/sequence_matching.h"
+#include "engine/sequence_notation.h"
 #include "engine/sequence_trial.h"
-#include "notation/sequence_notation.h"
 #include "platform/sim/recorded_input.h"
 
 namespace {

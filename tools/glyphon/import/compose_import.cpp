@@ -2,10 +2,10 @@
 
 #include "shared/counted_examples.h"
 
+#include "definitions/hex_digits.h"
 #include "definitions/utf8.h"
 #include "import/keysym_table.h"
 #include "import/keysym_token.h"
-#include "shared/hex_digits.h"
 #include "shared/json_string.h"
 
 #include <cstdint>

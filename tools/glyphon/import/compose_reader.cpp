@@ -1,8 +1,8 @@
 #include "import/compose_reader.h"
 
+#include "definitions/hex_digits.h"
 #include "definitions/utf8.h"
 #include "import/keysym_table.h"
-#include "shared/hex_digits.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "import/keysym_table.h"
 
-#include "shared/hex_digits.h"
+#include "definitions/hex_digits.h"
 
 #include <unordered_map>
 

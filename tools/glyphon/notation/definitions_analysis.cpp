@@ -1,8 +1,7 @@
 #include "notation/definitions_analysis.h"
 
-#include "notation/sequence_notation.h"
-
 #include "definitions/utf8.h"
+#include "engine/sequence_notation.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "notation/definitions_listing.h"
 
+#include "definitions/hex_digits.h"
 #include "definitions/utf8.h"
+#include "engine/sequence_notation.h"
 #include "notation/definitions_analysis.h"
-#include "notation/sequence_notation.h"
-#include "shared/hex_digits.h"
 #include "shared/json_string.h"
 #include "shared/text_utf8.h"
 

@@ -1,6 +1,6 @@
 #include "notation/sequence_batch.h"
 
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 #include "shared/json_string.h"
 
 #include <istream>

@@ -1,5 +1,5 @@
 // Hexadecimal digits read and written by the notations and listings.
-#include "shared/hex_digits.h"
+#include "definitions/hex_digits.h"
 
 #include <gtest/gtest.h>
 

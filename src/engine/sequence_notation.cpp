@@ -1,7 +1,7 @@
-#include "notation/sequence_notation.h"
+#include "engine/sequence_notation.h"
 
-#include "shared/hex_digits.h"
-#include "shared/text_utf8.h"
+#include "definitions/hex_digits.h"
+#include "definitions/utf8.h"
 
 #include <cstdint>
 
@@ -121,22 +121,46 @@ bool isBracketedKeyName(const std::u16string& token)
 
 namespace {
 
-void appendNotationCharacter(std::string& out, char32_t c)
+// The notation's one rule for a character: an escape (its ASCII characters
+// and their count) or, with a count of 0, the character as it is.
+struct NotationEscape {
+    char text[4 + longestHexDigits] = {}; // at most \u{, eight digits and }
+    std::size_t length = 0;
+};
+
+char namedEscape(char32_t c)
 {
     switch (c) {
-    case U' ': out += "\\s"; return;
-    case U'\\': out += "\\\\"; return;
-    case U'\r': out += "\\r"; return;
-    case U'\t': out += "\\t"; return;
-    case 0x1B: out += "\\e"; return;
-    case 0x08: out += "\\b"; return;
-    default: break;
+    case U' ': return 's';
+    case U'\\': return '\\';
+    case U'\r': return 'r';
+    case U'\t': return 't';
+    case 0x1B: return 'e';
+    case 0x08: return 'b';
+    default: return '\0';
     }
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-        out += "\\u{" + hexText(c, 1) + "}";
-    } else {
-        appendUtf8(out, c);
+}
+
+// C0, DEL and C1: shown only by their escapes.
+constexpr bool isControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
+NotationEscape notationEscape(char32_t c)
+{
+    NotationEscape escape;
+    const auto put = [&](char a) { escape.text[escape.length++] = a; };
+    if (const char named = namedEscape(c)) {
+        put('\\');
+        put(named);
+    } else if (isControlCharacter(c)) {
+        char digits[longestHexDigits];
+        const std::size_t count = writeHexDigits(c, digits);
+        put('\\');
+        put('u');
+        put('{');
+        for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+        put('}');
     }
+    return escape;
 }
 
 } // namespace
@@ -144,8 +168,51 @@ void appendNotationCharacter(std::string& out, char32_t c)
 std::string tokenNotation(std::string_view token)
 {
     std::string out;
-    for (const char32_t c : utf8ToCodePoints(token)) appendNotationCharacter(out, c);
+    for (const char32_t c : utf8ToCodePoints(token)) {
+        const NotationEscape escape = notationEscape(c);
+        if (escape.length == 0) {
+            appendUtf8(out, c);
+        } else {
+            out.append(escape.text, escape.length);
+        }
+    }
     return out;
+}
+
+void appendTypedTextAsShown(std::u16string& out, std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        const NotationEscape escape = isControlCharacter(unit) ? notationEscape(unit) : NotationEscape{};
+        if (escape.length == 0) {
+            out += unit;
+        } else {
+            for (std::size_t k = 0; k < escape.length; ++k) out += static_cast<char16_t>(escape.text[k]);
+        }
+    }
+}
+
+void appendTokenAsShown(std::u16string& out, std::u16string_view token)
+{
+    if (!out.empty()) out += u' ';
+    if (token == u"\r") {
+        out += u"Enter";
+        return;
+    }
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        char32_t c = token[i];
+        if (isHighSurrogate(c) && i + 1 < token.size() && isLowSurrogate(token[i + 1])) {
+            c = surrogatePairCodePoint(c, token[++i]);
+        } else if (isSurrogate(c)) {
+            c = 0xFFFD;
+        }
+        const NotationEscape escape = notationEscape(c);
+        if (escape.length == 0) {
+            appendUtf16(out, c);
+        } else {
+            // One unit at a time: append from a range of another type builds a temporary.
+            for (std::size_t k = 0; k < escape.length; ++k) out += static_cast<char16_t>(escape.text[k]);
+        }
+    }
 }
 
 std::vector<ByteSpan> keyNameSpans(std::string_view name)

@@ -1,6 +1,6 @@
-// The notation of `glyphon type`: what each written sequence means, and every
-// way of writing one wrongly.
-#include "notation/sequence_notation.h"
+// The sequence notation: what each written sequence means, every way of
+// writing one wrongly, and how a sequence is written back for a person.
+#include "engine/sequence_notation.h"
 
 #include "definitions/utf8.h"
 
@@ -161,6 +161,66 @@ TEST(SequenceNotationOfNames, SplitsCharactersAndKeepsKeyNames)
         for (const auto& token : parsed.tokens) joined += token;
         EXPECT_EQ(joined, utf8ToUtf16(name)) << notation;
     }
+}
+
+// One token as the help page, the look-up dialog and the display at the caret
+// show it, after the tokens before it.
+TEST(TokensAsShown, EscapeWhatIsNotSeenAndNameEnter)
+{
+    const struct {
+        const char* name;
+        std::u16string before;
+        std::u16string token;
+        std::u16string shown;
+    } rows[] = {
+        {"enter", u"", u"\r", u"Enter"},
+        {"enter_after_a_token", u"e '", u"\r", u"e ' Enter"},
+        {"enter_inside_a_longer_token_is_escaped", u"", u"a\r", u"a\\r"},
+        {"tab", u"", u"\t", u"\\t"},
+        {"space", u"x", u" ", u"x \\s"},
+        {"backslash", u"", u"\\", u"\\\\"},
+        {"escape", u"", u"\x1B", u"\\e"},
+        {"backspace", u"", u"\b", u"\\b"},
+        {"other_c0_control", u"", u"\x01", u"\\u{1}"},
+        {"delete", u"", u"\x7F", u"\\u{7F}"},
+        {"c1_control", u"", u"\u0085", u"\\u{85}"},
+        {"no_break_space_is_itself", u"", u"\u00A0", u"\u00A0"},
+        {"bracketed_key_name_whole", u"", u"[Caps Lock]", u"[Caps\\sLock]"},
+        {"emoji_as_one_token", u"a", u"\U0001F600", u"a \U0001F600"},
+        {"emoji_with_its_modifier", u"", u"\U0001F44D\U0001F3FD", u"\U0001F44D\U0001F3FD"},
+        {"lone_surrogate", u"", std::u16string{char16_t{0xD800}}, u"\uFFFD"},
+        {"high_surrogate_at_the_end", u"", std::u16string{u'a', char16_t{0xD83D}}, u"a\uFFFD"},
+        {"empty_token", u"", u"", u""},
+    };
+    for (const auto& row : rows) {
+        std::u16string out = row.before;
+        appendTokenAsShown(out, row.token);
+        EXPECT_EQ(out, row.shown) << row.name;
+    }
+}
+
+// The tool's writer and the one for people follow one rule, apart from Enter.
+TEST(TokensAsShown, AgreeWithTheToolsNotation)
+{
+    const std::u16string tokens[] = {u"a\r", u"\t", u" ", u"\\", u"\x1B", u"\b", u"\x01", u"\u0085", u"\u00E9",
+                                     u"[Caps Lock]", u"\U0001F3F3\uFE0F\u200D\U0001F308"};
+    for (const std::u16string& token : tokens) {
+        std::u16string shown;
+        appendTokenAsShown(shown, token);
+        std::string utf8;
+        appendUtf8(utf8, token);
+        std::string shownUtf8;
+        appendUtf8(shownUtf8, shown);
+        EXPECT_EQ(shownUtf8, tokenNotation(utf8));
+    }
+}
+
+// What the Glyphon key would type: only what cannot be seen is escaped.
+TEST(TypedTextAsShown, EscapesControlCharactersAlone)
+{
+    std::u16string out = u"x \u2192 ";
+    appendTypedTextAsShown(out, u"a b\\\t\r\n\u0085\u00E9\U0001F600");
+    EXPECT_TRUE(out == u"x \u2192 a b\\\\t\\r\\u{A}\\u{85}\u00E9\U0001F600");
 }
 
 } // namespace
