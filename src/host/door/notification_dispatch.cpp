@@ -6,7 +6,6 @@
 #include "definitions/definitions_loader.h"
 #include "engine/activation.h"
 #include "engine/delivery_queue.h"
-#include "engine/sequence_display.h"
 #include "engine/sequence_tip.h"
 #include "host/adoption_watch.h"
 #include "host/door/busy_scope.h"
@@ -72,9 +71,9 @@ void onHostShutdown()
     if (keyboardHook != nullptr) {
         removeMessageHook(keyboardHook);
     }
-    // The window's watch on the view must not outlive the library.
-    closeSequenceDisplay();
     closeTextDelivery();
+    // The sequence window, its watch on the view and its font must not
+    // outlive the library.
     closeSequenceTip();
     saveConfiguration();
 }
